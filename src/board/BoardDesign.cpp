@@ -1,0 +1,187 @@
+#include "board/tarvek.h"
+#include "frame/ScaleTable.h"
+#include "frame/Scaling.h"
+#include "match/MatchState.h"
+#include "runtime/SysUtils.h"
+
+TForm1* Form1 = nullptr;
+
+namespace {
+
+TFont MakeFont(const char* name, int pixels, bool bold, TColor color) {
+    return TFont {name, -pixels, bold, color};
+}
+
+const TFont SliderMarkFont = MakeFont("MS Sans Serif", 11, false, clRed);
+const TFont ResultValueFont = MakeFont("MS Sans Serif", 13, false, clBlack);
+const TFont ResultCaptionFont = MakeFont("MS Sans Serif", 13, false, clWindowText);
+const TFont NameFont = MakeFont("Times New Roman", 16, true, clRed);
+const TFont ScoreFont = MakeFont("Tahoma", 37, true, clRed);
+const TFont EstimateFont = MakeFont("MS Sans Serif", 11, true, clNavy);
+
+TLabel* MakeLabel(TForm& form, int left, int top, const std::string& caption,
+    const TFont* font = nullptr, bool visible = true) {
+    auto* label = new TLabel(form);
+    label->SetBounds(left, top, label->Width(), label->Height());
+    if (font)
+        label->SetFont(*font);
+    label->SetCaption(caption);
+    label->SetVisible(visible);
+    return label;
+}
+
+TButton* MakeButton(TForm& form, int left, int top, int width, int height,
+    const std::string& caption, bool enabled) {
+    auto* button = new TButton(form);
+    button->SetBounds(left, top, width, height);
+    button->SetCaption(caption);
+    button->SetEnabled(enabled);
+    return button;
+}
+
+TEdit* MakeEstimateEdit(TForm& form, int left, int top) {
+    auto* edit = new TEdit(form);
+    edit->SetFont(EstimateFont);
+    edit->SetBounds(left, top, 40, 21);
+    edit->SetText("0");
+    edit->SetMaxLength(3);
+    return edit;
+}
+
+TUpDown* MakeUpDown(TForm& form, TEdit& edit) {
+    auto* upDown = new TUpDown(form);
+    upDown->SetBounds(edit.Left() + edit.Width(), edit.Top(), 12, 21);
+    upDown->SetRange(0, 180);
+    upDown->Associate(edit);
+    return upDown;
+}
+
+TTrackBar* MakeSlider(TForm& form, int left, int pageSize) {
+    auto* slider = new TTrackBar(form);
+    slider->SetBounds(left, 464, 180, 33);
+    slider->SetRange(0, 180);
+    slider->SetFrequency(10);
+    slider->SetLineSize(1);
+    slider->SetPageSize(pageSize);
+    slider->SetEnabled(false);
+    return slider;
+}
+
+} // namespace
+
+TForm1::TForm1() {
+    BuildDesign();
+    OnCreate = [this] { FormCreate(); };
+}
+
+void TForm1::BuildDesign() {
+    SetCaption(" Tarvek schatten");
+    SetBorderStyle(TBorderStyle::bsSingle);
+    SetBorderIcons({false, false, false});
+    SetWindowState(TWindowState::wsMaximized);
+    SetPosition(TPosition::poDefault);
+    SetColor(clBtnFace);
+    SetFont(MakeFont("MS Sans Serif", 11, false, clWindowText));
+    SetClientSize(638, 459);
+    SetLeft(53);
+    SetTop(0);
+
+    Label1 = MakeLabel(*this, 64, 400, "Label1", &NameFont);
+    Label2 = MakeLabel(*this, 522, 400, "Label2", &NameFont);
+    Label4 = MakeLabel(*this, 139, 496, "90", &SliderMarkFont);
+    Label3 = MakeLabel(*this, 62, 496, "0", &SliderMarkFont);
+    ScoreLabel1 = MakeLabel(*this, 64, 32, "0", &ScoreFont);
+    ScoreLabel2 = MakeLabel(*this, 664, 32, "0", &ScoreFont);
+    Label5 = MakeLabel(*this, 214, 496, "180", &SliderMarkFont);
+    Label6 = MakeLabel(*this, 519, 496, "0", &SliderMarkFont);
+    Label7 = MakeLabel(*this, 595, 496, "90", &SliderMarkFont);
+    Label8 = MakeLabel(*this, 671, 496, "180", &SliderMarkFont);
+    Label9 = MakeLabel(*this, 224, 152, "");
+
+    const TFont degreeFont = MakeFont("Courier New", 16, true, clWindowText);
+    GemetenLabel = MakeLabel(*this, 344, 240, "°", &degreeFont, false);
+    GemetenLabel1 = MakeLabel(*this, 112, 88, "GemetenLabel1", &ResultValueFont, false);
+    GeschatLabel1 = MakeLabel(*this, 112, 112, "GeschatLabel1", &ResultValueFont, false);
+    Verschillabel1 = MakeLabel(*this, 112, 144, "Verschillabel1", &ResultValueFont, false);
+    GemetenLabel2 = MakeLabel(*this, 704, 88, "GemetenLabel2", &ResultValueFont, false);
+    GeschatLabel2 = MakeLabel(*this, 704, 112, "GeschatLabel2", &ResultValueFont, false);
+    Verschillabel2 = MakeLabel(*this, 704, 144, "Verschillabel2", &ResultValueFont, false);
+    Label10 = MakeLabel(*this, 640, 128, std::string(16, '_'), nullptr, false);
+    Label12 = MakeLabel(*this, 40, 88, "Gemeten:", &ResultCaptionFont, false);
+    Label13 = MakeLabel(*this, 40, 112, "Geschat:", &ResultCaptionFont, false);
+    Label14 = MakeLabel(*this, 40, 144, "Verschil:", &ResultCaptionFont, false);
+    Label15 = MakeLabel(*this, 640, 88, "Gemeten:", &ResultCaptionFont, false);
+    Label16 = MakeLabel(*this, 640, 112, "Geschat:", &ResultCaptionFont, false);
+    Label17 = MakeLabel(*this, 640, 144, "Verschil:", &ResultCaptionFont, false);
+    Label11 = MakeLabel(*this, 40, 128, std::string(19, '_'), nullptr, false);
+    waarschuwinglabel
+        = MakeLabel(*this, 280, 432, "Hoek tussen 0° en 180° invullen a.u.b.!", nullptr, false);
+
+    Volgendebutton = MakeButton(*this, 333, 472, 65, 49, "Start", true);
+    Edit1 = MakeEstimateEdit(*this, 64, 424);
+    UpDown1 = MakeUpDown(*this, *Edit1);
+    Edit2 = MakeEstimateEdit(*this, 520, 424);
+    UpDown2 = MakeUpDown(*this, *Edit2);
+    Button1 = MakeButton(*this, 712, 468, 57, 45, "&Stoppen", true);
+    TrackBar1 = MakeSlider(*this, 56, 8);
+    TrackBar2 = MakeSlider(*this, 512, 2);
+    OK1Button = MakeButton(*this, 147, 424, 81, 25, "OK", false);
+    Ok2Button = MakeButton(*this, 599, 424, 84, 25, "OK", false);
+
+    // Tab order: Edit2, Edit1, UpDown1, UpDown2, Button1, TrackBar1,
+    // TrackBar2, OK1Button, Ok2Button, Volgendebutton.
+    QWidget* tabOrder[]
+        = {Edit2, Edit1, Button1, TrackBar1, TrackBar2, OK1Button, Ok2Button, Volgendebutton};
+    for (std::size_t i = 1; i < std::size(tabOrder); ++i)
+        setTabOrder(tabOrder[i - 1], tabOrder[i]);
+
+    SetEnabled(false);
+}
+
+void TForm1::FormCreate() {
+    Match.DegreeSign = LeftChars(GemetenLabel->Caption(), 2);
+    GemetenLabel->SetCaption("");
+    Match.Turn = 1;
+    Match.Confirmed1 = false;
+    Match.Confirmed2 = false;
+
+    ApplyScaleTable(
+        {
+            {this, WidthLeftTopHeightFont},
+            {Edit1, WidthLeftTopHeight},
+            {Edit2, WidthLeftTopHeight},
+            {TrackBar1, WidthLeftTopHeight},
+            {TrackBar2, WidthLeftTopHeight},
+            {OK1Button, WidthLeftTopHeight},
+            {Ok2Button, WidthLeftTopHeight},
+            {Label1, WidthLeftTopHeightFont},
+            {Label2, WidthLeftTopHeightFont},
+            {Label3, WidthLeftTopHeightFont},
+            {Label4, WidthLeftTopHeightFont},
+            {Label5, WidthLeftTopHeightFont},
+            {Label6, WidthLeftTopHeightFont},
+            {Label7, WidthLeftTopHeightFont},
+            {Label8, WidthLeftTopHeightFont},
+            {GemetenLabel1, WidthLeftTopHeightFont},
+            {GeschatLabel1, WidthLeftTopHeightFont},
+            {Label10, WidthLeftTopHeightFont},
+            {Label11, WidthLeftTopHeightFont},
+            {Label12, WidthLeftTopHeightFont},
+            {Label13, WidthLeftTopHeightFont},
+            {Label14, WidthLeftTopHeightFont},
+            {Label15, WidthLeftTopHeightFont},
+            {Label16, WidthLeftTopHeightFont},
+            {Label17, WidthLeftTopHeightFont},
+            {Verschillabel1, WidthLeftTopHeightFont},
+            {GemetenLabel2, WidthLeftTopHeightFont},
+            {GeschatLabel2, WidthLeftTopHeightFont},
+            {Verschillabel2, WidthLeftTopHeightFont},
+            {GemetenLabel, WidthLeftTopHeightFont},
+            {ScoreLabel1, WidthLeftTopHeightFont},
+            {ScoreLabel2, WidthLeftTopHeightFont},
+            {waarschuwinglabel, WidthLeftTopHeightFont},
+            {Volgendebutton, WidthLeftTopHeight},
+            {Button1, WidthLeftTopHeight},
+        },
+        Scale);
+}

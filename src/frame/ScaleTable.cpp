@@ -1,0 +1,42 @@
+#include "frame/ScaleTable.h"
+
+#include "frame/Scaling.h"
+#include "platform/Control.h"
+
+namespace {
+
+void ApplyStep(TControl& control, ScaleStep step, ScaleOperation scale) {
+    switch (step) {
+    case ScaleStep::Left:
+        control.SetLeft(scale(control.Left()));
+        break;
+    case ScaleStep::Top:
+        control.SetTop(scale(control.Top()));
+        break;
+    case ScaleStep::Width:
+        control.SetWidth(scale(control.Width()));
+        break;
+    case ScaleStep::Height:
+        control.SetHeight(scale(control.Height()));
+        break;
+    case ScaleStep::Font: {
+        TFont font = control.Font();
+        font.SetSize(scale(font.Size()));
+        control.SetFont(font);
+        break;
+    }
+    }
+}
+
+} // namespace
+
+void ApplyScaleTable(const std::vector<ScaleRow>& rows, ScaleOperation scale) {
+    for (const ScaleRow& row : rows) {
+        for (ScaleStep step : row.Steps)
+            ApplyStep(*row.Control, step, scale);
+    }
+}
+
+std::int32_t ScaleToWordValue(std::int32_t value) {
+    return ScaleToWord(value);
+}

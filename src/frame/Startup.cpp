@@ -1,0 +1,19 @@
+#include "frame/Startup.h"
+
+#include "board/tarvek.h"
+#include "platform/Application.h"
+#include "windows/Unit2.h"
+#include "windows/Unit3.h"
+#include "windows/Unit4.h"
+#include "windows/Unit5.h"
+
+void CreateGameWindows() {
+    InitializeStartModule();
+    // The name entry window comes first: it becomes the main window, and
+    // every later window scales by the factor its creation handler sets.
+    Application->CreateForm(Form4);
+    Application->CreateForm(Form2);
+    Application->CreateForm(Form1);
+    Application->CreateForm(Form3);
+    Application->CreateForm(Form5);
+}

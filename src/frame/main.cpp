@@ -1,0 +1,58 @@
+#include "frame/Startup.h"
+#include "platform/Application.h"
+
+#include <QApplication>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <dlfcn.h>
+
+namespace {
+
+// Qt aborts with a core dump when it cannot reach a display; say so plainly
+// instead. Only the X11 platform is checked: another platform chosen through
+// QT_QPA_PLATFORM reports for itself.
+bool DisplayReachable() {
+    const char* platform = std::getenv("QT_QPA_PLATFORM");
+    if (platform && *platform && std::strncmp(platform, "xcb", 3) != 0)
+        return true;
+    const char* display = std::getenv("DISPLAY");
+    if (!display || !*display)
+        return false;
+    void* xcb = dlopen("libxcb.so.1", RTLD_LAZY | RTLD_LOCAL);
+    if (!xcb)
+        return true; // let Qt try and report
+    using Connect = void* (*)(const char*, int*);
+    using HasError = int (*)(void*);
+    using Disconnect = void (*)(void*);
+    auto connect = reinterpret_cast<Connect>(dlsym(xcb, "xcb_connect"));
+    auto hasError = reinterpret_cast<HasError>(dlsym(xcb, "xcb_connection_has_error"));
+    auto disconnect = reinterpret_cast<Disconnect>(dlsym(xcb, "xcb_disconnect"));
+    bool reachable = true;
+    if (connect && hasError && disconnect) {
+        void* connection = connect(display, nullptr);
+        reachable = hasError(connection) == 0;
+        disconnect(connection);
+    }
+    dlclose(xcb);
+    return reachable;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    if (!DisplayReachable()) {
+        const char* display = std::getenv("DISPLAY");
+        std::fprintf(stderr,
+            "tarvek2000: no display to show the game on (DISPLAY is %s); start it from a "
+            "desktop session, or under Xvfb with DISPLAY set.\n",
+            display && *display ? display : "not set");
+        return 1;
+    }
+    QApplication app(argc, argv);
+    Application->Initialize();
+    CreateGameWindows();
+    Application->Run();
+    Application->DestroyForms();
+    return 0;
+}

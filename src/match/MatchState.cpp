@@ -1,0 +1,3 @@
+#include "match/MatchState.h"
+
+MatchState Match;

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "match/MatchState.h"
+
+#include <optional>
+#include <string>
+
+// The rules of a match, without any window. The board calls these pieces in
+// the order its round cycle needs, showing their results in between.
+
+constexpr std::int32_t WinningTotal = 250;
+constexpr std::int32_t MaxPointsPerRound = 20;
+
+// The board window's outer bounds, from which a round's geometry is taken.
+struct BoardBounds {
+    std::int32_t Left = 0;
+    std::int32_t Top = 0;
+    std::int32_t Width = 0;
+    std::int32_t Height = 0;
+};
+
+// Starting a match: clears the angle, the totals and the decision...
+void ResetMatch(MatchState& state);
+// ...and, once the board has been prepared, marks the match active.
+void ActivateMatch(MatchState& state);
+// Both steps at once, for callers without a board.
+void StartMatch(MatchState& state);
+
+// Ends the match at once; totals, turn, flags and geometry stay.
+void StopMatch(MatchState& state);
+
+// The vertex and leg length of a round's figure, from the board's bounds.
+void ComputeFigureGeometry(MatchState& state, const BoardBounds& board);
+
+// Draws a new round: clears both confirmations, computes the geometry,
+// re-seeds the generator and draws the angle (5..179) and the first leg's
+// direction (0, 10, ..., 170).
+void NewRound(MatchState& state, const BoardBounds& board);
+
+bool IsValidEstimate(std::int32_t value);
+
+enum class ConfirmOutcome {
+    Refused, // outside 1..180: nothing changed, same player on turn
+    TurnPassed, // accepted; Turn now names the other player
+    RoundComplete, // accepted as the second estimate; Turn unchanged
+};
+
+// Checks and confirms player 1's or 2's estimate.
+ConfirmOutcome ConfirmEstimate(MatchState& state, std::uint8_t player, std::int32_t value);
+
+// Turn := Turn + 1, wrapping from 2 back to 1.
+void PassTurn(MatchState& state);
+
+// |angle - estimate|, computed with overflow checks.
+std::int32_t EstimateDifference(std::int32_t angle, std::int32_t estimate);
+
+// 20 - difference under 20 degrees, else 0.
+std::int32_t PointsForDifference(std::int32_t difference);
+
+// Scores one player's estimate against Angle: stores the estimate, adds the
+// points to the player's total and returns them.
+std::int32_t ScorePlayer(MatchState& state, std::uint8_t player, std::int32_t estimate);
+
+// The winner (1 or 2) once a total has reached 250 and the totals differ.
+std::optional<std::uint8_t> MatchWinner(const MatchState& state);
+
+// The winner's name followed by " heeft gewonnen!".
+std::string WinnerText(const std::string& winnerName);
+
+struct RoundResult {
+    std::array<std::int32_t, 2> Points {};
+    std::optional<std::string> WinnerText; // set when the round decided the match
+};
+
+// Scores a complete round without a board: does nothing while no match is
+// active; otherwise scores both players, and when a winner is named sets
+// MatchDecided, clears GameActive and returns the winner text.
+RoundResult ScoreRound(MatchState& state, const std::array<std::int32_t, 2>& estimates,
+    const std::array<std::string, 2>& names);

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "platform/Dispatch.h"
+#include "platform/Form.h"
+
+#include <exception>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+// The application object: owns the windows, runs the event loop, reports
+// errors and keeps the record of which of its windows is active.
+class TApplication {
+public:
+    using ErrorPresenter = std::function<void(const std::string& caption, const std::string& text)>;
+
+    // Prepares the application: registers the stand-in fonts. Needs a
+    // QApplication.
+    void Initialize();
+
+    // Makes a window, stores it in the variable, runs its creation handler
+    // (an error there is reported and start-up goes on) and shows it when
+    // its design says visible. The first window made becomes the main window.
+    template<class Form> void CreateForm(Form*& variable) {
+        auto form = std::make_unique<Form>();
+        variable = form.get();
+        Adopt(std::move(form));
+    }
+
+    // Shows the main window and dispatches events until Terminate.
+    void Run();
+    void Terminate();
+    bool Terminated() const { return terminated_; }
+    void ProcessMessages();
+
+    // The default error handler: a message box with a stop icon, OK, the
+    // message ending in a full stop, and the program's name as caption.
+    void HandleException(const std::exception& error);
+    // Replaces the message box (a test records the messages instead).
+    void SetErrorPresenter(ErrorPresenter presenter);
+
+    std::string Title() const;
+    TForm* MainForm() const { return mainForm_; }
+    TForm* ActiveForm() const { return activeForm_; }
+
+    // Called by forms: a form came to the front / was hidden.
+    void FormBroughtToFront(TForm& form);
+    void FormHidden(TForm& form);
+
+    // Destroys every window; called once the event loop has ended.
+    void DestroyForms();
+
+private:
+    void Adopt(std::unique_ptr<TForm> form);
+    void Activate(TForm* form);
+
+    std::vector<std::unique_ptr<TForm>> forms_;
+    std::vector<TForm*> zOrder_; // front first
+    TForm* mainForm_ = nullptr;
+    TForm* activeForm_ = nullptr;
+    bool terminated_ = false;
+    ErrorPresenter errorPresenter_;
+};
+
+extern TApplication* Application;

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "platform/Graphics.h"
+
+#include <functional>
+#include <string>
+
+class QImage;
+class QRect;
+
+// One drawing operation, as a test sees it.
+struct TCanvasOperation {
+    enum class Kind { MoveTo, LineTo, FillRect, TextOut };
+    Kind What;
+    int X = 0;
+    int Y = 0;
+    int X2 = 0; // FillRect: right; LineTo: the start point's x
+    int Y2 = 0; // FillRect: bottom; LineTo: the start point's y
+    std::string Text;
+    TColor Color = 0; // pen colour (lines), brush colour (fills), font colour (text)
+    int PenWidth = 1;
+};
+
+// Drawing on an image that keeps its pixels. Lines leave out their end pixel
+// and fills their right column and bottom row, without antialiasing, so a
+// stroke drawn again in the background colour is erased exactly.
+class TCanvas {
+public:
+    explicit TCanvas(QImage& image);
+
+    TPen Pen;
+    TBrush Brush;
+    TFont Font;
+
+    void MoveTo(int x, int y);
+    void LineTo(int x, int y);
+    void FillRect(const TRect& rect);
+    // Draws the text with its top-left corner at (x, y) on a box filled with
+    // the brush colour, and moves the current position just past it.
+    void TextOut(int x, int y, const std::string& text);
+    int TextWidth(const std::string& text) const;
+    int PenX() const { return penX_; }
+    int PenY() const { return penY_; }
+
+    // Runs after every change of pixels, with the changed area.
+    std::function<void(const QRect&)> OnChanged;
+
+    // Test seams: every operation is reported, and text widths can be fixed.
+    std::function<void(const TCanvasOperation&)> Recorder;
+    std::function<int(const std::string&)> TextWidthOverride;
+
+private:
+    void Record(TCanvasOperation operation) const;
+
+    QImage& image_;
+    int penX_ = 0;
+    int penY_ = 0;
+};

@@ -1,0 +1,157 @@
+#include "platform/Control.h"
+
+#include "platform/Form.h"
+
+#include <QWidget>
+
+TControl::TControl(QWidget& widget) : widget_(widget) {
+}
+
+namespace {
+// A window's outer frame adds to its client size; under a desktop without a
+// window manager, and offscreen, there is none.
+QSize FrameExtra(const QWidget& window) {
+    return window.frameGeometry().size() - window.geometry().size();
+}
+} // namespace
+
+int TControl::Left() const {
+    return widget_.isWindow() ? widget_.frameGeometry().x() : widget_.x();
+}
+
+int TControl::Top() const {
+    return widget_.isWindow() ? widget_.frameGeometry().y() : widget_.y();
+}
+
+int TControl::Width() const {
+    return widget_.isWindow() ? widget_.frameGeometry().width() : widget_.width();
+}
+
+int TControl::Height() const {
+    return widget_.isWindow() ? widget_.frameGeometry().height() : widget_.height();
+}
+
+void TControl::SetLeft(int left) {
+    SetBounds(left, Top(), Width(), Height());
+}
+void TControl::SetTop(int top) {
+    SetBounds(Left(), top, Width(), Height());
+}
+void TControl::SetWidth(int width) {
+    SetBounds(Left(), Top(), width, Height());
+}
+void TControl::SetHeight(int height) {
+    SetBounds(Left(), Top(), Width(), height);
+}
+
+void TControl::SetBounds(int left, int top, int width, int height) {
+    height = FittedHeight(height);
+    if (widget_.isWindow()) {
+        const QSize extra = FrameExtra(widget_);
+        widget_.move(left, top);
+        const QSize client(
+            std::max(0, width - extra.width()), std::max(0, height - extra.height()));
+        if (widget_.minimumSize() == widget_.maximumSize())
+            widget_.setFixedSize(client);
+        else
+            widget_.resize(client);
+    } else {
+        widget_.setGeometry(left, top, std::max(0, width), std::max(0, height));
+    }
+    BoundsChanged();
+}
+
+bool TControl::Visible() const {
+    return !widget_.isHidden();
+}
+
+void TControl::Show() {
+    widget_.setVisible(true);
+}
+
+void TControl::Hide() {
+    widget_.setVisible(false);
+}
+
+void TControl::SetVisible(bool visible) {
+    visible ? Show() : Hide();
+}
+
+// The control's own setting; a disabled window greys its controls without
+// changing theirs.
+bool TControl::Enabled() const {
+    return !widget_.testAttribute(Qt::WA_ForceDisabled);
+}
+
+void TControl::SetEnabled(bool enabled) {
+    if (!enabled) {
+        if (TForm* form = ParentForm(); form && form->ActiveControl() == this)
+            form->ForgetActiveControl();
+        // Qt would hand the focus on to the next control, which would then
+        // run its OnEnter; taking it away leaves no control focused.
+        if (widget_.hasFocus() || (widget_.window()->focusWidget() == &widget_))
+            widget_.clearFocus();
+    }
+    widget_.setEnabled(enabled);
+}
+
+void TControl::SetFont(const TFont& font) {
+    parentFont_ = false;
+    font_ = font;
+    FontChanged();
+}
+
+void TControl::InheritFont(const TFont& windowFont) {
+    if (!parentFont_)
+        return;
+    font_ = windowFont;
+    FontChanged();
+}
+
+void TControl::SetColor(TColor color) {
+    parentColor_ = false;
+    color_ = color;
+    ColorChanged();
+}
+
+void TControl::InheritColor(TColor windowColor) {
+    if (!parentColor_)
+        return;
+    color_ = windowColor;
+    ColorChanged();
+}
+
+void TControl::FontChanged() {
+    widget_.setFont(font_.ToQFont());
+}
+
+void TControl::ColorChanged() {
+}
+
+void TControl::SetHint(const std::string& hint) {
+    widget_.setToolTip(QString::fromStdString(hint));
+}
+
+bool TControl::CanFocus() const {
+    const QWidget* window = widget_.window();
+    for (const QWidget* w = &widget_; w && w != window; w = w->parentWidget()) {
+        if (w->isHidden() || w->testAttribute(Qt::WA_ForceDisabled))
+            return false;
+    }
+    return true;
+}
+
+void TControl::SetFocus() {
+    if (TForm* form = ParentForm())
+        form->FocusControl(*this);
+    widget_.setFocus(Qt::OtherFocusReason);
+}
+
+bool TControl::Focused() const {
+    const TForm* form = ParentForm();
+    return form && form->ActiveControl() == this;
+}
+
+TForm* TControl::ParentForm() const {
+    return dynamic_cast<TForm*>(widget_.window());
+}

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "platform/Graphics.h"
+
+#include <functional>
+#include <string>
+
+class QWidget;
+class TForm;
+
+// What every control and window shares: bounds, visibility, enabled state,
+// font, colour, hint and focus. It sits beside the Qt widget class of each
+// control (TButton is a QPushButton and a TControl) and works on that widget.
+class TControl {
+public:
+    explicit TControl(QWidget& widget);
+    virtual ~TControl() = default;
+    TControl(const TControl&) = delete;
+    TControl& operator=(const TControl&) = delete;
+
+    // A control's bounds are relative to its window's client area; a window's
+    // are its outer frame in screen pixels.
+    int Left() const;
+    int Top() const;
+    int Width() const;
+    int Height() const;
+    void SetLeft(int left);
+    void SetTop(int top);
+    void SetWidth(int width);
+    void SetHeight(int height);
+    void SetBounds(int left, int top, int width, int height);
+
+    bool Visible() const;
+    virtual void Show();
+    virtual void Hide();
+    void SetVisible(bool visible);
+
+    bool Enabled() const;
+    // Disabling the control that has the focus takes the focus from it.
+    virtual void SetEnabled(bool enabled);
+
+    // A control takes its window's font, and follows it, until its own font is set.
+    const TFont& Font() const { return font_; }
+    void SetFont(const TFont& font);
+    bool ParentFont() const { return parentFont_; }
+    void InheritFont(const TFont& windowFont);
+
+    TColor Color() const { return color_; }
+    void SetColor(TColor color);
+    bool ParentColor() const { return parentColor_; }
+    void InheritColor(TColor windowColor);
+
+    // The text shown while the mouse pointer rests on the control.
+    void SetHint(const std::string& hint);
+
+    // True when the control and its parents up to its window are visible and enabled.
+    bool CanFocus() const;
+    // Gives the control the keyboard focus and runs OnEnter when it receives it.
+    void SetFocus();
+    bool Focused() const;
+    std::function<void()> OnEnter;
+
+    TForm* ParentForm() const;
+    QWidget& Widget() const { return widget_; }
+
+protected:
+    // Called after the font or colour changed, so the control can apply
+    // them (and a label can size itself to its caption).
+    virtual void FontChanged();
+    virtual void ColorChanged();
+    // A control that sizes itself may override the height it is given.
+    virtual int FittedHeight(int requested) const { return requested; }
+    virtual void BoundsChanged() { }
+
+private:
+    QWidget& widget_;
+    TFont font_;
+    bool parentFont_ = true;
+    TColor color_ = clBtnFace;
+    bool parentColor_ = true;
+};

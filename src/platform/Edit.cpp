@@ -1,0 +1,63 @@
+#include "platform/Edit.h"
+
+#include "platform/Dispatch.h"
+#include "platform/Form.h"
+#include "platform/UpDown.h"
+
+#include <QKeyEvent>
+
+TEdit::TEdit(TForm& form) : QLineEdit(&form), TControl(static_cast<QWidget&>(*this)) {
+    // Typing reports through textEdited; changes made by code report
+    // through SetText, so each change runs OnChange exactly once.
+    connect(this, &QLineEdit::textEdited, this, [this] { Fire(OnChange); });
+    form.AddControl(*this);
+}
+
+void TEdit::SetText(const std::string& text) {
+    setText(QString::fromStdString(text));
+    Fire(OnChange);
+}
+
+void TEdit::SetEnabled(bool enabled) {
+    TControl::SetEnabled(enabled);
+    if (upDown_)
+        upDown_->FollowEdit();
+}
+
+void TEdit::keyPressEvent(QKeyEvent* event) {
+    if (upDown_ && (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down)) {
+        upDown_->Step(event->key() == Qt::Key_Up ? +1 : -1);
+        event->accept();
+        return;
+    }
+    char16_t key = 0;
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        key = u'\r';
+    else if (!event->text().isEmpty())
+        key = event->text().at(0).unicode();
+    if (key != 0 && OnKeyPress) {
+        Fire(OnKeyPress, key);
+        if (key == 0) {
+            event->accept();
+            return;
+        }
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+int TEdit::FittedHeight(int) const {
+    return sizeHint().height();
+}
+
+void TEdit::FontChanged() {
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Text, ToQColor(Font().Color));
+    setPalette(palette);
+    TControl::FontChanged();
+    SetHeight(Height());
+}
+
+void TEdit::BoundsChanged() {
+    if (upDown_)
+        upDown_->FollowEdit();
+}

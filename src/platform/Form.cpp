@@ -1,0 +1,154 @@
+#include "platform/Form.h"
+
+#include "platform/Application.h"
+#include "platform/Screen.h"
+
+#include <QCloseEvent>
+#include <QPainter>
+#include <algorithm>
+
+TForm::TForm()
+    : QWidget(nullptr, Qt::Window), TControl(static_cast<QWidget&>(*this)),
+      backing_(1, 1, QImage::Format_RGB32), canvas_(std::make_unique<TCanvas>(backing_)) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    canvas_->OnChanged = [this](const QRect& area) { update(area); };
+    SetFont(TFont {});
+    SetColor(clBtnFace);
+}
+
+TForm::~TForm() = default;
+
+std::string TForm::Caption() const {
+    return windowTitle().toStdString();
+}
+
+void TForm::SetCaption(const std::string& caption) {
+    setWindowTitle(QString::fromStdString(caption));
+}
+
+void TForm::SetClientSize(int width, int height) {
+    if (borderStyle_ == TBorderStyle::bsSingle)
+        setFixedSize(width, height);
+    else
+        resize(width, height);
+}
+
+void TForm::SetBorderStyle(TBorderStyle style) {
+    borderStyle_ = style;
+    if (style == TBorderStyle::bsSingle)
+        setFixedSize(size());
+    else
+        setMinimumSize(0, 0), setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    ApplyWindowFlags();
+}
+
+void TForm::SetBorderIcons(TBorderIcons icons) {
+    borderIcons_ = icons;
+    ApplyWindowFlags();
+}
+
+void TForm::ApplyWindowFlags() {
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (borderIcons_.SystemMenu)
+        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (borderIcons_.SystemMenu && borderIcons_.Minimize)
+        flags |= Qt::WindowMinimizeButtonHint;
+    if (borderIcons_.SystemMenu && borderIcons_.Maximize
+        && borderStyle_ == TBorderStyle::bsSizeable)
+        flags |= Qt::WindowMaximizeButtonHint;
+    const bool wasVisible = isVisible();
+    setWindowFlags(flags);
+    if (wasVisible)
+        QWidget::show();
+}
+
+void TForm::CenterOnScreen() {
+    move((Screen->Width() - Width()) / 2, (Screen->Height() - Height()) / 2);
+}
+
+void TForm::Show() {
+    if (isHidden()) {
+        Fire(OnShow);
+        if (!shownBefore_ && position_ == TPosition::poScreenCenter)
+            CenterOnScreen();
+        shownBefore_ = true;
+        if (windowState_ == TWindowState::wsMaximized)
+            showMaximized();
+        else
+            QWidget::show();
+    }
+    RepaintFromScratch();
+    raise();
+    activateWindow();
+    Application->FormBroughtToFront(*this);
+}
+
+void TForm::Hide() {
+    if (isHidden())
+        return;
+    QWidget::hide();
+    Application->FormHidden(*this);
+}
+
+void TForm::RepaintFromScratch() {
+    backing_.fill(ToQColor(Color()));
+    Fire(OnPaint);
+    update();
+}
+
+void TForm::FocusControl(TControl& control) {
+    if (activeControl_ == &control)
+        return;
+    activeControl_ = &control;
+    Fire(control.OnEnter);
+}
+
+void TForm::AddControl(TControl& control) {
+    controls_.push_back(&control);
+    control.InheritFont(Font());
+    control.InheritColor(Color());
+}
+
+void TForm::FontChanged() {
+    TControl::FontChanged();
+    canvas_->Font = Font();
+    for (TControl* control : controls_)
+        control->InheritFont(Font());
+}
+
+void TForm::ColorChanged() {
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, ToQColor(Color()));
+    setPalette(palette);
+    for (TControl* control : controls_)
+        control->InheritColor(Color());
+    update();
+}
+
+void TForm::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    painter.drawImage(event->rect(), backing_, event->rect());
+}
+
+void TForm::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    const QSize wanted = size().expandedTo(backing_.size());
+    if (wanted == backing_.size())
+        return;
+    // Grow only: what was drawn stays where it was.
+    QImage grown(wanted, QImage::Format_RGB32);
+    grown.fill(ToQColor(Color()));
+    QPainter(&grown).drawImage(0, 0, backing_);
+    backing_ = std::move(grown);
+}
+
+void TForm::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    TCloseAction action = TCloseAction::caHide;
+    if (!Fire(OnClose, action) || action == TCloseAction::caNone)
+        return;
+    if (Application->MainForm() == this)
+        Application->Terminate();
+    else
+        Hide();
+}

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "platform/Canvas.h"
+#include "platform/Control.h"
+
+#include <QImage>
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+enum class TWindowState { wsNormal, wsMaximized };
+enum class TBorderStyle { bsSingle, bsSizeable };
+enum class TPosition { poDesigned, poDefault, poScreenCenter };
+enum class TCloseAction { caNone, caHide };
+
+// Which buttons the title bar shows.
+struct TBorderIcons {
+    bool SystemMenu = true; // the close box comes with the system menu
+    bool Minimize = true;
+    bool Maximize = true;
+};
+
+// A top-level window. Its design is built by the derived class's
+// constructor; the application object runs OnCreate right after.
+class TForm : public QWidget, public TControl {
+public:
+    TForm();
+    ~TForm() override;
+
+    std::string Caption() const;
+    void SetCaption(const std::string& caption);
+    void SetClientSize(int width, int height);
+    void SetBorderStyle(TBorderStyle style);
+    void SetBorderIcons(TBorderIcons icons);
+    void SetWindowState(TWindowState state) { windowState_ = state; }
+    TWindowState WindowState() const { return windowState_; }
+    void SetPosition(TPosition position) { position_ = position; }
+    // Whether the window is shown as soon as it has been created.
+    void SetDesignVisible(bool visible) { designVisible_ = visible; }
+    bool DesignVisible() const { return designVisible_; }
+
+    // Shows a hidden window (OnShow runs first) or brings a visible one to
+    // the front; either way it is repainted from scratch and becomes the
+    // active window of the program.
+    void Show() override;
+    void Hide() override;
+
+    // Draws into an image that keeps its pixels between repaints.
+    TCanvas& Canvas() { return *canvas_; }
+    // Background, then OnPaint: what a window shows after being uncovered.
+    void RepaintFromScratch();
+
+    std::function<void()> OnCreate;
+    std::function<void()> OnShow;
+    std::function<void()> OnActivate;
+    std::function<void()> OnPaint;
+    std::function<void(TCloseAction&)> OnClose;
+
+    // The control that has (or will have, once the window is active) the
+    // keyboard focus, as the game sees it.
+    TControl* ActiveControl() const { return activeControl_; }
+    void FocusControl(TControl& control);
+    void ForgetActiveControl() { activeControl_ = nullptr; }
+
+    // Controls register themselves so they follow the window's font and colour.
+    void AddControl(TControl& control);
+
+protected:
+    void FontChanged() override;
+    void ColorChanged() override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void ApplyWindowFlags();
+    void CenterOnScreen();
+
+    std::vector<TControl*> controls_;
+    TControl* activeControl_ = nullptr;
+    TBorderStyle borderStyle_ = TBorderStyle::bsSizeable;
+    TBorderIcons borderIcons_;
+    TWindowState windowState_ = TWindowState::wsNormal;
+    TPosition position_ = TPosition::poDesigned;
+    bool designVisible_ = false;
+    bool shownBefore_ = false;
+    QImage backing_;
+    std::unique_ptr<TCanvas> canvas_;
+};

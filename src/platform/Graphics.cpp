@@ -1,0 +1,32 @@
+#include "platform/Graphics.h"
+
+#include <QColor>
+#include <QFont>
+#include <algorithm>
+#include <cmath>
+
+QColor ToQColor(TColor color) {
+    switch (color) {
+    case clBtnFace:
+        return QColor(240, 240, 240);
+    case clWindowText:
+        return QColor(0, 0, 0);
+    default:
+        return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
+    }
+}
+
+int TFont::Size() const {
+    return static_cast<int>(std::lround(-Height * 72.0 / PixelsPerInch));
+}
+
+void TFont::SetSize(int points) {
+    Height = -static_cast<int>(std::lround(points * static_cast<double>(PixelsPerInch) / 72.0));
+}
+
+QFont TFont::ToQFont() const {
+    QFont font(QString::fromStdString(Name));
+    font.setPixelSize(std::max(1, std::abs(Height)));
+    font.setBold(Bold);
+    return font;
+}

@@ -1,0 +1,37 @@
+#include "platform/Label.h"
+
+#include "platform/Form.h"
+
+TLabel::TLabel(TForm& form) : QLabel(&form), TControl(static_cast<QWidget&>(*this)) {
+    setTextFormat(Qt::PlainText);
+    setAutoFillBackground(true);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    form.AddControl(*this);
+}
+
+void TLabel::SetCaption(const std::string& caption) {
+    caption_ = caption;
+    setText(QString::fromStdString(caption));
+    AutoSize();
+}
+
+void TLabel::FontChanged() {
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::WindowText, ToQColor(Font().Color));
+    setPalette(palette);
+    TControl::FontChanged();
+    AutoSize();
+}
+
+void TLabel::ColorChanged() {
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, ToQColor(Color()));
+    setPalette(palette);
+}
+
+void TLabel::AutoSize() {
+    // An empty caption measures as one space, so the label keeps a size.
+    const QString measured = caption_.empty() ? QStringLiteral(" ") : text();
+    const QFontMetrics metrics(font());
+    resize(metrics.horizontalAdvance(measured), metrics.height());
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/Control.h"
+
+#include <QWidget>
+
+class TForm;
+
+enum class TBevelCut { bvNone, bvLowered, bvRaised };
+
+// A coloured box with a centred caption inside an outer and an inner bevel.
+class TPanel : public QWidget, public TControl {
+public:
+    explicit TPanel(TForm& form);
+
+    std::string Caption() const { return caption_; }
+    void SetCaption(const std::string& caption);
+    void SetBevels(TBevelCut outer, TBevelCut inner, int width);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void ColorChanged() override { update(); }
+
+private:
+    std::string caption_;
+    TBevelCut outer_ = TBevelCut::bvRaised;
+    TBevelCut inner_ = TBevelCut::bvNone;
+    int bevelWidth_ = 1;
+};

@@ -1,0 +1,66 @@
+#include "platform/TrackBar.h"
+
+#include "platform/Dispatch.h"
+#include "platform/Form.h"
+
+#include <QPainter>
+#include <QSignalBlocker>
+#include <QStyleOptionSlider>
+#include <algorithm>
+
+TTrackBar::TTrackBar(TForm& form)
+    : QSlider(Qt::Horizontal, &form), TControl(static_cast<QWidget&>(*this)) {
+    setTickPosition(QSlider::TicksBelow);
+    setFocusPolicy(Qt::StrongFocus);
+    // Moves by the player arrive here; moves by code go through SetPosition.
+    connect(this, &QSlider::valueChanged, this, [this] { Fire(OnChange); });
+    form.AddControl(*this);
+}
+
+void TTrackBar::SetPosition(int position) {
+    position = std::clamp(position, minimum(), maximum());
+    if (position == value())
+        return;
+    {
+        const QSignalBlocker quiet(this);
+        setValue(position);
+    }
+    Fire(OnChange);
+}
+
+void TTrackBar::SetSelStart(int value) {
+    selStart_ = value;
+    update();
+}
+
+void TTrackBar::SetSelEnd(int value) {
+    selEnd_ = value;
+    update();
+}
+
+void TTrackBar::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    QStyleOptionSlider option;
+    initStyleOption(&option);
+
+    option.subControls = QStyle::SC_SliderGroove | QStyle::SC_SliderTickmarks;
+    style()->drawComplexControl(QStyle::CC_Slider, &option, &painter, this);
+
+    if (selEnd_ > selStart_) {
+        const QRect groove
+            = style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderGroove, this);
+        const QRect handle
+            = style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, this);
+        const int span = groove.width() - handle.width();
+        const auto xAt = [&](int v) {
+            return groove.left() + handle.width() / 2
+                + QStyle::sliderPositionFromValue(minimum(), maximum(), v, span);
+        };
+        const QRect band(QPoint(xAt(selStart_), groove.center().y() - 2),
+            QPoint(xAt(selEnd_), groove.center().y() + 2));
+        painter.fillRect(band, isEnabled() ? palette().highlight() : palette().mid());
+    }
+
+    option.subControls = QStyle::SC_SliderHandle;
+    style()->drawComplexControl(QStyle::CC_Slider, &option, &painter, this);
+}

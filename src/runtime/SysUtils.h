@@ -1,0 +1,15 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// Decimal text of an integer: digits with a leading minus sign when negative.
+std::string IntToStr(std::int64_t value);
+
+// Decimal text to a signed 32-bit integer: an optional sign and decimal
+// digits. Anything else, the empty text included, or a value out of range
+// raises EConvertError "'<text>' is not a valid integer value".
+std::int32_t StrToInt(const std::string& text);
+
+// Keeps at most `count` characters (not bytes) of UTF-8 text.
+std::string LeftChars(const std::string& utf8, std::size_t count);

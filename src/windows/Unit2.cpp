@@ -1,0 +1,109 @@
+#include "windows/Unit2.h"
+
+#include "frame/ScaleTable.h"
+#include "frame/Scaling.h"
+#include "match/MatchState.h"
+#include "platform/Screen.h"
+#include "runtime/Checked.h"
+
+TForm2* Form2 = nullptr;
+
+void InitializeStartModule() {
+    Match.GameActive = false;
+    Match.Angle = 0;
+}
+
+namespace {
+
+TLabel* MakeAngleLabel(TForm& form, int top, const std::string& caption, const std::string& hint) {
+    auto* label = new TLabel(form);
+    label->SetBounds(440, top, label->Width(), label->Height());
+    label->SetCaption(caption);
+    label->SetHint(hint);
+    return label;
+}
+
+TImage* MakeImage(TForm& form, int top) {
+    auto* image = new TImage(form);
+    image->SetBounds(584, top, 120, 120);
+    image->SetTransparent(true);
+    return image;
+}
+
+TButton* MakeButton(TForm& form, int top, const std::string& caption) {
+    auto* button = new TButton(form);
+    button->SetBounds(712, top, 75, 25);
+    button->SetCaption(caption);
+    button->SetEnabled(false);
+    return button;
+}
+
+} // namespace
+
+TForm2::TForm2() {
+    BuildDesign();
+    OnCreate = [this] { FormCreate(); };
+}
+
+void TForm2::BuildDesign() {
+    SetCaption(" Tarvek Schatten");
+    SetBorderStyle(TBorderStyle::bsSingle);
+    SetBorderIcons({false, false, false});
+    SetWindowState(TWindowState::wsMaximized);
+    SetColor(clAqua);
+    SetFont(TFont {"MS Sans Serif", -11, false, clWindowText});
+    SetClientSize(792, 545);
+    SetLeft(27);
+    SetTop(84);
+    SetDesignVisible(true);
+
+    StartButton = MakeButton(*this, 472, "Beginnen");
+    StopButton = MakeButton(*this, 512, "Stoppen");
+
+    Panel1 = new TPanel(*this);
+    Panel1->SetBounds(32, 80, 361, 137);
+    Panel1->SetCaption("Tarvek");
+    Panel1->SetColor(clYellow);
+    Panel1->SetFont(TFont {"Tahoma", -32, true, clRed});
+    Panel1->SetBevels(TBevelCut::bvRaised, TBevelCut::bvRaised, 3);
+    Panel1->SetHint("Jullie moeten in dit programma hoeken schatten.");
+
+    Label6 = MakeAngleLabel(
+        *this, 112, "Scherpe hoek: 0° < hoek < 90°", "Een scherpe hoek is kleiner dan 90 graden.");
+    Label7 = MakeAngleLabel(*this, 248, "Rechte hoek = 90°", "Een rechte hoek is 90 graden.");
+    Label8 = MakeAngleLabel(
+        *this, 384, "Stompe hoek: 90° < hoek < 180°", "Een stompe hoek is groter dan 90 graden.");
+    HelpButton = MakeButton(*this, 432, "Help");
+    Image1 = MakeImage(*this, 56);
+    Image2 = MakeImage(*this, 184);
+    Image3 = MakeImage(*this, 312);
+
+    setTabOrder(StartButton, StopButton);
+    setTabOrder(StopButton, HelpButton);
+}
+
+void TForm2::FormCreate() {
+    // The window's own bounds come from the screen, not from the scale.
+    SetWidth(Screen->Width());
+    SetLeft(0);
+    SetTop(0);
+    SetHeight(CheckedSub(Screen->Height(), 25));
+    TFont font = Font();
+    font.SetSize(Scale(font.Size()));
+    SetFont(font);
+
+    ApplyScaleTable(
+        {
+            {Image1, LeftTopWidthHeight},
+            {Image2, LeftTopWidthHeight},
+            {Image3, LeftTopWidthHeight},
+            {Label6, WidthLeftTopHeightFont},
+            {Label7, WidthLeftTopHeightFont},
+            {Label8, WidthLeftTopHeightFont},
+            {Panel1, WidthLeftTopHeight},
+            {StopButton, WidthLeftTopHeight},
+            {StartButton, WidthLeftTopHeight},
+            {HelpButton, WidthLeftTopHeight},
+        },
+        Scale);
+}

@@ -1,0 +1,66 @@
+#include "windows/Unit3.h"
+
+#include "frame/ScaleTable.h"
+#include "frame/Scaling.h"
+
+TForm3* Form3 = nullptr;
+
+namespace {
+// Leading and trailing spaces are part of the text.
+const std::vector<std::string> HelpText {
+    "   ",
+    "De bedoeling is dat je gaat schatten hoe groot hoeken ",
+    "zijn. Schatten is iets anders dan raden! ",
+    "Als je antwoord precies goed is, win je 20 punten. ",
+    "Zit je er minder dan 20° naast, dan krijg je het verschil  ",
+    "tussen 20  en het aantal graden dat je er naast zit.",
+    "Voorbeeld:",
+    "  De hoek is in werkelijkheid 70° en je hebt 78° geschat.",
+    "  Je hebt dus 8° te veel. Je krijgt 20 - 8 = 12 punten.",
+    "Is het verschil groter dan 20°, dan krijg je geen punten.",
+    "Het is niet toegestaan om hoeken te meten!",
+    "",
+    "De speler die het eerst 250 punten behaalt, wint!",
+    "  ",
+    "   Succes!",
+};
+} // namespace
+
+TForm3::TForm3() {
+    BuildDesign();
+    OnCreate = [this] { FormCreate(); };
+}
+
+void TForm3::BuildDesign() {
+    SetCaption(" Tarvek - Help");
+    SetBorderStyle(TBorderStyle::bsSingle);
+    SetBorderIcons({true, false, false});
+    SetColor(clSilver);
+    SetFont(TFont {"MS Sans Serif", -11, false, clWindowText});
+    SetClientSize(477, 351);
+    SetLeft(178);
+    SetTop(93);
+
+    Memo1 = new TMemo(*this);
+    Memo1->SetBounds(33, 21, 411, 281);
+    Memo1->SetReadOnly(true);
+    Memo1->SetColor(12972789);
+    Memo1->SetFont(TFont {"MS Sans Serif", -13, true, clNavy});
+    Memo1->SetLines(HelpText);
+
+    Button1 = new TButton(*this);
+    Button1->SetBounds(201, 312, 75, 25);
+    Button1->SetCaption("Sluiten");
+
+    setTabOrder(Memo1, Button1);
+}
+
+void TForm3::FormCreate() {
+    ApplyScaleTable(
+        {
+            {this, WidthLeftTopHeightFont},
+            {Button1, WidthLeftTopHeightFont},
+            {Memo1, WidthLeftTopHeightFont},
+        },
+        ScaleToWordValue);
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/Edit.h"
+#include "platform/Form.h"
+#include "platform/Label.h"
+
+// The name entry window: the first window, where the two players type their
+// names. Its edit fields keep the names for the whole run.
+class TForm4 : public TForm {
+public:
+    TForm4();
+
+    TEdit* Edit1;
+    TEdit* Edit2;
+    TLabel* Label1;
+    TLabel* Label2;
+
+    void FormCreate();
+
+private:
+    void BuildDesign();
+};
+
+extern TForm4* Form4;

@@ -1,0 +1,68 @@
+#include "support/GameFixture.h"
+
+#include "frame/Scaling.h"
+#include "frame/Startup.h"
+#include "match/MatchState.h"
+#include "platform/Application.h"
+#include "platform/Screen.h"
+#include "platform/Sound.h"
+
+#include <QApplication>
+#include <QTest>
+
+void VirtualClock::ProcessMessages() {
+    QCoreApplication::processEvents();
+}
+
+void VirtualClock::WaitMessagesUntil(std::uint64_t deadline) {
+    QCoreApplication::processEvents();
+    if (deadline > now_) {
+        waitsMs_.push_back((deadline - now_) / 1000);
+        now_ = deadline;
+    }
+}
+
+void GameFixture::SetUp() {
+    auto clock = std::make_unique<VirtualClock>();
+    clock_ = clock.get();
+    SetClock(std::move(clock));
+    SetBeepPlayer([this] { ++beeps_; });
+    Application->SetErrorPresenter(
+        [this](const std::string&, const std::string& text) { errors_.push_back(text); });
+}
+
+void GameFixture::TearDown() {
+    Application->DestroyForms();
+    Application->SetErrorPresenter({});
+    SetBeepPlayer([] {});
+    SetClock(nullptr);
+    Screen->ClearSizeForTesting();
+    Match = MatchState {};
+    ScaleFactor = 0.0;
+}
+
+void GameFixture::StartProgram(int screenWidth, int screenHeight) {
+    Screen->SetSizeForTesting(screenWidth, screenHeight);
+    CreateGameWindows();
+}
+
+void GameFixture::Settle() {
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+}
+
+void TypeText(QWidget* widget, const std::string& text) {
+    QTest::keyClicks(widget, QString::fromStdString(text));
+}
+
+void PressEnter(QWidget* widget) {
+    QTest::keyClick(widget, Qt::Key_Return);
+}
+
+void PressKey(QWidget* widget, int qtKey) {
+    QTest::keyClick(widget, static_cast<Qt::Key>(qtKey));
+}
+
+void Click(QWidget* widget) {
+    QTest::mouseClick(widget, Qt::LeftButton);
+}
