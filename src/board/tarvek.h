@@ -59,3 +59,7 @@ private:
 };
 
 extern TForm1* Form1;
+
+// Starts a match: prepares the board, places it over the screen and brings
+// it up. Run by the start window's Beginnen.
+void StartMatch();
