@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   cmake g++ make pkg-config
-  qt6-base-dev libgtest-dev libcanberra-dev
+  qt6-base-dev libgtest-dev libcanberra-dev libcanberra-pulse
   fonts-wine fonts-liberation2 fonts-dejavu-core sound-theme-freedesktop
 )
 if [ "${1:-}" = "--with-display-tools" ]; then
