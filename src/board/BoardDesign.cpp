@@ -71,7 +71,14 @@ TTrackBar* MakeSlider(TForm& form, int left, int pageSize) {
 
 TForm1::TForm1() {
     BuildDesign();
+    sides_ = {{
+        {1, Edit1, UpDown1, TrackBar1, OK1Button, ScoreLabel1, GemetenLabel1, GeschatLabel1,
+            Verschillabel1},
+        {2, Edit2, UpDown2, TrackBar2, Ok2Button, ScoreLabel2, GemetenLabel2, GeschatLabel2,
+            Verschillabel2},
+    }};
     OnCreate = [this] { FormCreate(); };
+    WireHandlers();
 }
 
 void TForm1::BuildDesign() {

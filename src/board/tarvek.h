@@ -7,6 +7,23 @@
 #include "platform/TrackBar.h"
 #include "platform/UpDown.h"
 
+#include <array>
+#include <cstdint>
+#include <string>
+
+// The controls of one player's column of the board.
+struct PlayerSide {
+    std::uint8_t Number;
+    TEdit* Edit;
+    TUpDown* UpDown;
+    TTrackBar* Slider;
+    TButton* Ok;
+    TLabel* Score;
+    TLabel* Measured;
+    TLabel* Estimated;
+    TLabel* Difference;
+};
+
 // The board window: where a match is played. Player 1 sits on the left,
 // player 2 on the right; the angle figure and the protractor are drawn on
 // the window's own canvas between them.
@@ -52,10 +69,45 @@ public:
     TLabel* Label17;
     TLabel* waarschuwinglabel;
 
+    void VolgendebuttonClick();
     void FormCreate();
+    void Edit1Change();
+    void Edit2Change();
+    void Button1Click();
+    void TrackBar1Change();
+    void TrackBar2Change();
+    void Edit1Enter();
+    void Edit2Enter();
+    void OK1ButtonClick();
+    void Ok2ButtonClick();
+    void Edit1KeyPress(char16_t& key);
+    void Edit2KeyPress(char16_t& key);
+    void FormPaint();
+    void FormActivate();
+    void FormShow();
+    void UpDown1Changing(bool& allowChange);
+    void UpDown2Changing(bool& allowChange);
+    void FormClose(TCloseAction& action);
+
+    // Player 1's or player 2's column.
+    const PlayerSide& Side(std::uint8_t player) const { return sides_[player == 1 ? 0 : 1]; }
+    const PlayerSide& OtherSide(const PlayerSide& side) const {
+        return Side(side.Number == 1 ? 2 : 1);
+    }
 
 private:
     void BuildDesign();
+    void WireHandlers();
+
+    // Each handler is written once and run for either side.
+    void EditChange(const PlayerSide& side);
+    void EditEnter(const PlayerSide& side);
+    void EditKeyPress(const PlayerSide& side, char16_t key);
+    void OkClick(const PlayerSide& side);
+    void SliderChange(const PlayerSide& side);
+    void UpDownChanging(const PlayerSide& side);
+
+    std::array<PlayerSide, 2> sides_ {};
 };
 
 extern TForm1* Form1;
@@ -63,3 +115,37 @@ extern TForm1* Form1;
 // Starts a match: prepares the board, places it over the screen and brings
 // it up. Run by the start window's Beginnen.
 void StartMatch();
+
+// Opens player 1's or 2's input and locks the other's; any other number does nothing.
+void OpenTurn(std::uint8_t player);
+
+// Hides the result lines, their captions and rules.
+void HideResults();
+
+// The board's part of a new round: both edit boxes back to a selected "0",
+// then the core's draw from the board's current bounds.
+void NewRound();
+
+// Scores the round from the two edit boxes: shows the result lines, counts
+// each score up point by point and decides the match.
+void ScoreRound();
+
+// A number of a result line with its degree sign: two spaces before a number
+// below 100 ("  7°", "  45°"), none from 100 on ("135°").
+std::string ResultLine(std::int32_t number);
+
+// The round's angle: a red fan at the vertex and the two navy legs. Nothing
+// while no match is active.
+void DrawAngle();
+
+// Paints over the last figure, clears the protractor's area and shows
+// Label2. Must run before NewRound changes the geometry.
+void EraseBoard();
+
+// Draws the protractor over the angle, degree by degree, slowing down
+// towards the second leg, with all inputs locked.
+void MeasureAngle();
+
+// Waits at least `ms` milliseconds while window messages keep being
+// dispatched (at least once, even for 0), sleeping in the event loop.
+void Pause(std::uint16_t ms);

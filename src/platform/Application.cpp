@@ -22,10 +22,12 @@ void ShowErrorBox(const std::string& caption, const std::string& text) {
 // The designs name Windows fonts. Wine's TrueType versions of the sans-serif
 // ones live where fontconfig does not look, so they are registered here;
 // Times New Roman and Courier New resolve to their metric-compatible
-// Liberation fonts through fontconfig.
+// Liberation fonts through fontconfig. Wine's tahomabd.ttf is left out: its
+// outlines are as thin as the regular face's, so bold Tahoma would not look
+// bold; without it Qt draws bold Tahoma by emboldening the regular face.
 void RegisterStandInFonts() {
     const QDir wineFonts("/usr/share/wine/fonts");
-    for (const char* file : {"ms_sans_serif.ttf", "tahoma.ttf", "tahomabd.ttf"}) {
+    for (const char* file : {"ms_sans_serif.ttf", "tahoma.ttf"}) {
         const QString path = wineFonts.filePath(file);
         if (QFileInfo::exists(path))
             QFontDatabase::addApplicationFont(path);

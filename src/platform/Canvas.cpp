@@ -3,9 +3,45 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
 
 TCanvas::TCanvas(QImage& image) : image_(image) {
 }
+
+namespace {
+
+// The pixels of a one-pixel line, stepped from its start towards its end and
+// leaving the end point out, whichever way the line runs. Qt's flat-capped
+// line leaves out its right or bottom end instead, so a line drawn leftwards
+// or upwards would lose its start and keep its end.
+void PlotThinLine(QImage& image, int x0, int y0, int x1, int y1, QRgb colour) {
+    const QRect area = image.rect();
+    if (std::max(x0, x1) < area.left() || std::min(x0, x1) > area.right()
+        || std::max(y0, y1) < area.top() || std::min(y0, y1) > area.bottom())
+        return;
+    const std::int64_t dx = std::abs(std::int64_t(x1) - x0);
+    const std::int64_t dy = -std::abs(std::int64_t(y1) - y0);
+    const int sx = x0 < x1 ? 1 : -1;
+    const int sy = y0 < y1 ? 1 : -1;
+    std::int64_t error = dx + dy;
+    while (x0 != x1 || y0 != y1) {
+        if (area.contains(x0, y0))
+            image.setPixel(x0, y0, colour);
+        const std::int64_t twice = 2 * error;
+        if (twice >= dy) {
+            error += dy;
+            x0 += sx;
+        }
+        if (twice <= dx) {
+            error += dx;
+            y0 += sy;
+        }
+    }
+}
+
+} // namespace
 
 void TCanvas::Record(TCanvasOperation operation) const {
     if (Recorder)
@@ -21,13 +57,17 @@ void TCanvas::MoveTo(int x, int y) {
 void TCanvas::LineTo(int x, int y) {
     Record({TCanvasOperation::Kind::LineTo, x, y, penX_, penY_, {}, Pen.Color, Pen.Width});
     if (Pen.Style != TPenStyle::psClear && (x != penX_ || y != penY_)) {
-        QPainter painter(&image_);
-        painter.setRenderHint(QPainter::Antialiasing, false);
-        QPen pen(ToQColor(Pen.Color));
-        pen.setWidth(Pen.Width);
-        pen.setCapStyle(Qt::FlatCap); // leaves out the end pixel
-        painter.setPen(pen);
-        painter.drawLine(penX_, penY_, x, y);
+        if (Pen.Width <= 1) {
+            PlotThinLine(image_, penX_, penY_, x, y, ToQColor(Pen.Color).rgb());
+        } else {
+            QPainter painter(&image_);
+            painter.setRenderHint(QPainter::Antialiasing, false);
+            QPen pen(ToQColor(Pen.Color));
+            pen.setWidth(Pen.Width);
+            pen.setCapStyle(Qt::FlatCap);
+            painter.setPen(pen);
+            painter.drawLine(penX_, penY_, x, y);
+        }
         if (OnChanged) {
             const int margin = Pen.Width + 1;
             OnChanged(QRect(QPoint(penX_, penY_), QPoint(x, y))

@@ -3,6 +3,7 @@
 #include "platform/Application.h"
 #include "platform/Screen.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QPainter>
 #include <algorithm>
@@ -14,9 +15,24 @@ TForm::TForm()
     canvas_->OnChanged = [this](const QRect& area) { update(area); };
     SetFont(TFont {});
     SetColor(clBtnFace);
+    // The player moves the focus too, with the mouse and Tab, and Qt gives a
+    // window that becomes active its first control: the control that
+    // receives the focus that way runs OnEnter as if the game had given it.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (!now || now->window() != this)
+            return;
+        const auto control = std::find_if(controls_.begin(), controls_.end(),
+            [now](const TControl* c) { return &c->Widget() == now; });
+        if (control != controls_.end())
+            FocusControl(**control);
+    });
 }
 
-TForm::~TForm() = default;
+TForm::~TForm() {
+    // Destroying the controls may move the focus; the window's record of
+    // them is gone by then.
+    disconnect(qApp, &QApplication::focusChanged, this, nullptr);
+}
 
 std::string TForm::Caption() const {
     return windowTitle().toStdString();
@@ -144,6 +160,10 @@ void TForm::resizeEvent(QResizeEvent* event) {
 
 void TForm::closeEvent(QCloseEvent* event) {
     event->ignore();
+    // A disabled window takes no input, the close command included: the
+    // window that disabled it is the one to use.
+    if (!isEnabled())
+        return;
     TCloseAction action = TCloseAction::caHide;
     if (!Fire(OnClose, action) || action == TCloseAction::caNone)
         return;

@@ -25,7 +25,11 @@ void TFont::SetSize(int points) {
 }
 
 QFont TFont::ToQFont() const {
-    QFont font(QString::fromStdString(Name));
+    // Wine's "MS Sans Serif" is a set of bitmaps, and Qt draws every size of
+    // it with the 8-point one; any other size is drawn in Tahoma, its scalable
+    // successor, so that a scaled font really grows.
+    const bool bitmapCannotServe = Name == "MS Sans Serif" && std::abs(Height) != 11;
+    QFont font(QString::fromStdString(bitmapCannotServe ? "Tahoma" : Name));
     font.setPixelSize(std::max(1, std::abs(Height)));
     font.setBold(Bold);
     return font;

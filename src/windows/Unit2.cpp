@@ -1,10 +1,15 @@
 #include "windows/Unit2.h"
 
+#include "board/tarvek.h"
 #include "frame/ScaleTable.h"
 #include "frame/Scaling.h"
 #include "match/MatchState.h"
+#include "platform/Application.h"
 #include "platform/Screen.h"
 #include "runtime/Checked.h"
+#include "windows/Unit3.h"
+
+#include <vector>
 
 TForm2* Form2 = nullptr;
 
@@ -38,11 +43,67 @@ TButton* MakeButton(TForm& form, int top, const std::string& caption) {
     return button;
 }
 
+// A figure is drawn as pen moves and lines through points of a 120 x 120
+// design picture, scaled with the screen like the rest of the layout.
+struct FigureStep {
+    enum class Kind { MoveTo, LineTo } What;
+    int X;
+    int Y;
+};
+
+using Figure = std::vector<FigureStep>;
+constexpr auto MoveTo = FigureStep::Kind::MoveTo;
+constexpr auto LineTo = FigureStep::Kind::LineTo;
+
+const Figure AcuteAngle {
+    {MoveTo, 10, 110},
+    {LineTo, 110, 110},
+    {MoveTo, 10, 110},
+    {LineTo, 100, 30},
+};
+
+// The upright leg, the base, then the 10 x 10 right-angle mark.
+const Figure RightAngle {
+    {MoveTo, 10, 10},
+    {LineTo, 10, 110},
+    {LineTo, 110, 110},
+    {MoveTo, 10, 100},
+    {LineTo, 20, 100},
+    {LineTo, 20, 110},
+};
+
+const Figure ObtuseAngle {
+    {MoveTo, 10, 20},
+    {LineTo, 30, 110},
+    {LineTo, 110, 110},
+};
+
+// Drawing onto the picture the image already holds: a second showing puts
+// the same lines on the same pixels, so the picture does not change.
+void DrawFigure(TImage& image, const Figure& figure) {
+    TCanvas& canvas = image.Canvas();
+    canvas.Pen.Style = TPenStyle::psSolid;
+    canvas.Pen.Color = clBlack;
+    for (const FigureStep& step : figure) {
+        const int x = Scale(step.X);
+        const int y = Scale(step.Y);
+        if (step.What == MoveTo)
+            canvas.MoveTo(x, y);
+        else
+            canvas.LineTo(x, y);
+    }
+}
+
 } // namespace
 
 TForm2::TForm2() {
     BuildDesign();
     OnCreate = [this] { FormCreate(); };
+    OnShow = [this] { FormShow(); };
+    OnClose = [this](TCloseAction& action) { FormClose(action); };
+    StartButton->OnClick = [this] { StartButtonClick(); };
+    HelpButton->OnClick = [this] { HelpButtonClick(); };
+    StopButton->OnClick = [this] { StopButtonClick(); };
 }
 
 void TForm2::BuildDesign() {
@@ -106,4 +167,33 @@ void TForm2::FormCreate() {
             {HelpButton, WidthLeftTopHeight},
         },
         Scale);
+}
+
+void TForm2::FormShow() {
+    DrawFigure(*Image1, AcuteAngle);
+    DrawFigure(*Image2, RightAngle);
+    DrawFigure(*Image3, ObtuseAngle);
+}
+
+void TForm2::StartButtonClick() {
+    StartMatch();
+}
+
+// The help window hands the start window back when it closes.
+void TForm2::HelpButtonClick() {
+    SetEnabled(false);
+    Form3->Show();
+    Form3->Button1->SetFocus();
+}
+
+void TForm2::StopButtonClick() {
+    Application->Terminate();
+}
+
+// The start window is the backdrop every other window returns to: closing it
+// ends the program, as Stoppen does, instead of leaving it running with
+// nothing on the screen. The window stays as it is until the program ends.
+void TForm2::FormClose(TCloseAction& action) {
+    action = TCloseAction::caNone;
+    Application->Terminate();
 }

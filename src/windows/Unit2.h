@@ -24,6 +24,11 @@ public:
     TImage* Image3;
 
     void FormCreate();
+    void FormShow();
+    void StartButtonClick();
+    void HelpButtonClick();
+    void StopButtonClick();
+    void FormClose(TCloseAction& action);
 
 private:
     void BuildDesign();

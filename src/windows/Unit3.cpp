@@ -2,6 +2,7 @@
 
 #include "frame/ScaleTable.h"
 #include "frame/Scaling.h"
+#include "windows/Unit2.h"
 
 TForm3* Form3 = nullptr;
 
@@ -29,6 +30,8 @@ const std::vector<std::string> HelpText {
 TForm3::TForm3() {
     BuildDesign();
     OnCreate = [this] { FormCreate(); };
+    OnClose = [this](TCloseAction& action) { FormClose(action); };
+    Button1->OnClick = [this] { Button1Click(); };
 }
 
 void TForm3::BuildDesign() {
@@ -63,4 +66,18 @@ void TForm3::FormCreate() {
             {Memo1, WidthLeftTopHeightFont},
         },
         ScaleToWordValue);
+}
+
+// Back to the start window, ready to begin.
+void TForm3::Button1Click() {
+    Form2->SetEnabled(true);
+    Form2->Show();
+    Form2->StartButton->SetFocus();
+    Hide();
+}
+
+// The close box does what Sluiten does; the default action then hides the
+// window, which is hidden already.
+void TForm3::FormClose(TCloseAction&) {
+    Button1Click();
 }

@@ -13,6 +13,8 @@ public:
     TButton* Button1;
 
     void FormCreate();
+    void Button1Click();
+    void FormClose(TCloseAction& action);
 
 private:
     void BuildDesign();

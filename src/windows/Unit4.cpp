@@ -1,12 +1,16 @@
 #include "windows/Unit4.h"
 
+#include "board/tarvek.h"
 #include "frame/ScaleTable.h"
 #include "frame/Scaling.h"
 #include "platform/Screen.h"
+#include "windows/Unit2.h"
 
 TForm4* Form4 = nullptr;
 
 namespace {
+
+constexpr char16_t EnterKey = u'\r';
 
 TEdit* MakeNameEdit(TForm& form, int top, const std::string& text, bool enabled) {
     auto* edit = new TEdit(form);
@@ -29,6 +33,9 @@ TLabel* MakeLabel(TForm& form, int top, const std::string& caption) {
 TForm4::TForm4() {
     BuildDesign();
     OnCreate = [this] { FormCreate(); };
+    OnActivate = [this] { FormActivate(); };
+    Edit1->OnKeyPress = [this](char16_t& key) { Edit1KeyPress(key); };
+    Edit2->OnKeyPress = [this](char16_t& key) { Edit2KeyPress(key); };
 }
 
 void TForm4::BuildDesign() {
@@ -67,4 +74,33 @@ void TForm4::FormCreate() {
             {Edit2, WidthLeftTopHeightFont},
         },
         Scale);
+}
+
+// The start window stays locked while names are being entered.
+void TForm4::FormActivate() {
+    Form2->SetEnabled(false);
+}
+
+// The first name is fixed once confirmed; there is no way back to it.
+void TForm4::Edit1KeyPress(char16_t& key) {
+    if (key != EnterKey)
+        return;
+    Edit1->SetEnabled(false);
+    Edit2->SetEnabled(true);
+    Edit2->SetFocus();
+}
+
+// Both names go onto the board, and the start window opens for the rest of
+// the run. The edits keep the names: the winner text is read from them.
+void TForm4::Edit2KeyPress(char16_t& key) {
+    if (key != EnterKey)
+        return;
+    Form2->SetEnabled(true);
+    Form2->StartButton->SetEnabled(true);
+    Form2->StopButton->SetEnabled(true);
+    Form2->HelpButton->SetEnabled(true);
+    Form1->Label1->SetCaption(Edit1->Text());
+    Form1->Label2->SetCaption(Edit2->Text());
+    Form2->Show();
+    Hide();
 }

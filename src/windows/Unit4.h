@@ -16,6 +16,9 @@ public:
     TLabel* Label2;
 
     void FormCreate();
+    void FormActivate();
+    void Edit1KeyPress(char16_t& key);
+    void Edit2KeyPress(char16_t& key);
 
 private:
     void BuildDesign();

@@ -1,13 +1,21 @@
 #include "windows/Unit5.h"
 
+#include "board/tarvek.h"
 #include "frame/ScaleTable.h"
 #include "frame/Scaling.h"
+#include "platform/Screen.h"
+#include "windows/Unit2.h"
+
+#include <algorithm>
 
 TForm5* Form5 = nullptr;
 
 TForm5::TForm5() {
     BuildDesign();
     OnCreate = [this] { FormCreate(); };
+    OnShow = [this] { FormShow(); };
+    OnClose = [this](TCloseAction& action) { FormClose(action); };
+    Button1->OnClick = [this] { Button1Click(); };
 }
 
 void TForm5::BuildDesign() {
@@ -27,6 +35,7 @@ void TForm5::BuildDesign() {
     Button1 = new TButton(*this);
     Button1->SetBounds(230, 104, 75, 25);
     Button1->SetCaption("OK");
+    RememberLayout();
 }
 
 void TForm5::FormCreate() {
@@ -37,4 +46,61 @@ void TForm5::FormCreate() {
             {Button1, WidthLeftTopHeightFont},
         },
         Scale);
+    RememberLayout();
+}
+
+// Widths here are of the client area (width()); Width() adds the frame.
+void TForm5::RememberLayout() {
+    layoutClientWidth_ = width();
+    layoutButtonLeft_ = Button1->Left();
+    layoutLabelFont_ = WinnaarLabel->Font();
+}
+
+// The board has written the winner text; the board stays locked until OK.
+void TForm5::FormShow() {
+    Form1->SetEnabled(false);
+    FitToWinnerText();
+}
+
+// The window is laid out for a short name. A longer one widens it, with the
+// same margin right of the text as left of it; text that is wider than the
+// screen is set in smaller type. Either way the whole name shows.
+void TForm5::FitToWinnerText() {
+    const int margin = WinnaarLabel->Left();
+    const int widestClient = Screen->Width() - (Width() - width());
+    TFont font = layoutLabelFont_;
+    WinnaarLabel->SetFont(font);
+    while (WinnaarLabel->Width() + 2 * margin > widestClient && font.Height < -1) {
+        ++font.Height;
+        WinnaarLabel->SetFont(font);
+    }
+    const int clientWidth = std::max(layoutClientWidth_, WinnaarLabel->Width() + 2 * margin);
+    SetClientWidthKeepingCentre(clientWidth);
+    // The button keeps its place relative to the window's centre.
+    Button1->SetLeft(layoutButtonLeft_ + (clientWidth - layoutClientWidth_) / 2);
+}
+
+// The window grows or shrinks about its centre, so a window the players moved
+// stays where they put it, and it never leaves the screen. On the first
+// showing the window is centred on the screen afterwards anyway.
+void TForm5::SetClientWidthKeepingCentre(int clientWidth) {
+    const int growth = clientWidth - width();
+    if (growth == 0)
+        return;
+    const int outerWidth = Width() + growth;
+    const int left = std::clamp(Left() - growth / 2, 0, std::max(0, Screen->Width() - outerWidth));
+    SetBounds(left, Top(), outerWidth, Height());
+}
+
+// OK: back to the start window, with the board usable again behind it.
+void TForm5::Button1Click() {
+    Form1->SetEnabled(true);
+    Form2->Show();
+    Hide();
+}
+
+// The window has no close box, but the system's close command still reaches
+// it; it must not leave the board locked, so it acts as OK.
+void TForm5::FormClose(TCloseAction&) {
+    Button1Click();
 }

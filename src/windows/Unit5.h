@@ -13,9 +13,20 @@ public:
     TButton* Button1;
 
     void FormCreate();
+    void FormShow();
+    void Button1Click();
+    void FormClose(TCloseAction& action);
 
 private:
     void BuildDesign();
+    void RememberLayout();
+    void FitToWinnerText();
+    void SetClientWidthKeepingCentre(int clientWidth);
+
+    // The layout as designed and scaled, which a long winner text widens.
+    int layoutClientWidth_ = 0;
+    int layoutButtonLeft_ = 0;
+    TFont layoutLabelFont_;
 };
 
 extern TForm5* Form5;

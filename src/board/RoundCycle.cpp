@@ -1,0 +1,307 @@
+#include "board/tarvek.h"
+#include "match/MatchState.h"
+#include "match/Rules.h"
+#include "platform/Screen.h"
+#include "platform/Sound.h"
+#include "runtime/Checked.h"
+#include "runtime/SysUtils.h"
+#include "windows/Unit2.h"
+#include "windows/Unit4.h"
+#include "windows/Unit5.h"
+
+#include <optional>
+
+namespace {
+
+// The estimate in a player's box. A box emptied with backspace holds no
+// estimate: it is refused like an angle out of range, never an error box.
+std::optional<std::int32_t> TypedEstimate(const TEdit& edit) {
+    if (edit.Text().empty())
+        return std::nullopt;
+    return StrToInt(edit.Text());
+}
+
+bool OnlyDigits(const std::string& text) {
+    return text.find_first_not_of("0123456789") == std::string::npos;
+}
+
+void ShowResultLabels() {
+    const TForm1& b = *Form1;
+    for (TLabel* label : {b.Label10, b.Label11, b.Label12, b.Label13, b.Label14, b.Label15,
+             b.Label16, b.Label17, b.GemetenLabel1, b.GeschatLabel1, b.Verschillabel1,
+             b.GemetenLabel2, b.GeschatLabel2, b.Verschillabel2})
+        label->Show();
+}
+
+void ShowResultLines(const PlayerSide& side, std::int32_t estimate) {
+    side.Measured->SetCaption(ResultLine(Match.Angle));
+    side.Estimated->SetCaption(ResultLine(estimate));
+    side.Difference->SetCaption(ResultLine(EstimateDifference(Match.Angle, estimate)));
+}
+
+// Adds the player's points to the total one at a time, each with a beep and
+// a pause, so the players see and hear the score grow.
+void CountUp(const PlayerSide& side, std::int32_t oldTotal, std::int32_t newTotal) {
+    for (std::int32_t total = oldTotal; total < newTotal;) {
+        side.Score->SetCaption(IntToStr(++total));
+        Beep();
+        Pause(100);
+    }
+}
+
+void AnnounceWinner(std::uint8_t winner) {
+    Match.MatchDecided = true;
+    Form1->Volgendebutton->SetEnabled(false);
+    if (Form1->Button1->CanFocus())
+        Form1->Button1->SetFocus();
+    const TEdit* name = winner == 1 ? Form4->Edit1 : Form4->Edit2;
+    Form5->WinnaarLabel->SetCaption(WinnerText(name->Text()));
+    Match.GameActive = false;
+}
+
+// While the Stop button can be pressed, closing the board is the same as
+// pressing it; otherwise (animation, count-up, winner window up) the
+// close command is ignored, so no match is left running behind a hidden board.
+bool StopAllowed() {
+    return Form1->Enabled() && Form1->Button1->Enabled();
+}
+
+} // namespace
+
+std::string ResultLine(std::int32_t number) {
+    return (number < 100 ? "  " : "") + IntToStr(number) + Match.DegreeSign;
+}
+
+void StartMatch() {
+    ResetMatch(Match);
+    // The figure is computed from the bounds set here, so the board keeps
+    // them instead of taking whatever size a maximized window would get.
+    Form1->SetWindowState(TWindowState::wsNormal);
+    Form1->SetBounds(0, 0, Screen->Width(), CheckedSub(Screen->Height(), 25));
+    Form1->SetEnabled(true);
+    Form1->Volgendebutton->SetEnabled(true);
+    Form1->Volgendebutton->SetCaption("Start");
+    for (TTrackBar* slider : {Form1->TrackBar1, Form1->TrackBar2}) {
+        slider->SetPosition(0);
+        slider->Refresh();
+    }
+    Form1->Edit1->SetText("0");
+    Form1->Edit2->SetText("0");
+    Form1->Edit1->SetEnabled(false);
+    Form1->Edit2->SetEnabled(false);
+    Form1->waarschuwinglabel->Hide();
+    Form1->ScoreLabel1->SetCaption("0");
+    Form1->ScoreLabel2->SetCaption("0");
+    ActivateMatch(Match);
+    // Coming to the front repaints the board from scratch; with Angle 0 the
+    // paint draws nothing, which wipes the last match's figure.
+    Form1->Show();
+    if (Form1->Volgendebutton->CanFocus())
+        Form1->Volgendebutton->SetFocus();
+}
+
+void OpenTurn(std::uint8_t player) {
+    if (player != 1 && player != 2)
+        return;
+    const PlayerSide& open = Form1->Side(player);
+    const PlayerSide& locked = Form1->OtherSide(open);
+    open.Edit->SetEnabled(true);
+    open.Slider->SetEnabled(true);
+    if (open.Edit->CanFocus())
+        open.Edit->SetFocus();
+    open.Ok->SetEnabled(true);
+    locked.Ok->SetEnabled(false);
+    locked.Edit->SetEnabled(false);
+    locked.Slider->SetEnabled(false);
+}
+
+void HideResults() {
+    const TForm1& b = *Form1;
+    for (TLabel* label : {b.GemetenLabel1, b.GeschatLabel1, b.Verschillabel1, b.GemetenLabel2,
+             b.GeschatLabel2, b.Verschillabel2, b.GemetenLabel, b.Label10, b.Label11, b.Label12,
+             b.Label13, b.Label14, b.Label15, b.Label16, b.Label17})
+        label->Hide();
+}
+
+void NewRound() {
+    for (TEdit* edit : {Form1->Edit1, Form1->Edit2}) {
+        edit->SetText("0");
+        edit->SelectAll();
+    }
+    NewRound(Match, {Form1->Left(), Form1->Top(), Form1->Width(), Form1->Height()});
+}
+
+void ScoreRound() {
+    if (!Match.GameActive)
+        return;
+    Match.Estimates = {StrToInt(Form1->Edit1->Text()), StrToInt(Form1->Edit2->Text())};
+    const std::array<std::int32_t, 2> estimates = Match.Estimates;
+    ShowResultLabels();
+    for (std::uint8_t player : {1, 2})
+        ShowResultLines(Form1->Side(player), estimates[player - 1]);
+    for (std::uint8_t player : {1, 2}) {
+        const std::int32_t oldTotal = Match.Scores[player - 1];
+        ScorePlayer(Match, player, estimates[player - 1]);
+        CountUp(Form1->Side(player), oldTotal, Match.Scores[player - 1]);
+    }
+    Form1->Button1->SetEnabled(true);
+    if (const auto winner = MatchWinner(Match))
+        AnnounceWinner(*winner);
+}
+
+void TForm1::WireHandlers() {
+    Volgendebutton->OnClick = [this] { VolgendebuttonClick(); };
+    Edit1->OnChange = [this] { Edit1Change(); };
+    Edit2->OnChange = [this] { Edit2Change(); };
+    Button1->OnClick = [this] { Button1Click(); };
+    TrackBar1->OnChange = [this] { TrackBar1Change(); };
+    TrackBar2->OnChange = [this] { TrackBar2Change(); };
+    Edit1->OnEnter = [this] { Edit1Enter(); };
+    Edit2->OnEnter = [this] { Edit2Enter(); };
+    OK1Button->OnClick = [this] { OK1ButtonClick(); };
+    Ok2Button->OnClick = [this] { Ok2ButtonClick(); };
+    Edit1->OnKeyPress = [this](char16_t& key) { Edit1KeyPress(key); };
+    Edit2->OnKeyPress = [this](char16_t& key) { Edit2KeyPress(key); };
+    OnPaint = [this] { FormPaint(); };
+    OnActivate = [this] { FormActivate(); };
+    OnShow = [this] { FormShow(); };
+    UpDown1->OnChanging = [this](bool& allowChange) { UpDown1Changing(allowChange); };
+    UpDown2->OnChanging = [this](bool& allowChange) { UpDown2Changing(allowChange); };
+    OnClose = [this](TCloseAction& action) { FormClose(action); };
+}
+
+void TForm1::VolgendebuttonClick() {
+    if (!Match.GameActive) {
+        // Reached only behind the start window after a decided match.
+        Form5->Show();
+        OK1Button->SetEnabled(true);
+        Ok2Button->SetEnabled(true);
+        return;
+    }
+    Volgendebutton->SetEnabled(false);
+    TrackBar1->SetPosition(0);
+    TrackBar2->SetPosition(0);
+    EraseBoard();
+    ::NewRound();
+    DrawAngle();
+    HideResults();
+    OpenTurn(Match.Turn);
+}
+
+void TForm1::Button1Click() {
+    Match.GameActive = false;
+    Hide();
+    Form2->Show();
+    Match.Angle = 0;
+}
+
+void TForm1::FormShow() {
+    Match.MatchDecided = false;
+}
+
+void TForm1::FormActivate() {
+    Volgendebutton->SetFocus();
+    HideResults();
+}
+
+void TForm1::FormPaint() {
+    if (Match.Angle > 0)
+        DrawAngle();
+}
+
+void TForm1::FormClose(TCloseAction& action) {
+    if (StopAllowed())
+        Button1Click();
+    else
+        action = TCloseAction::caNone;
+}
+
+// Typing, the up-down and the slider all end up in the edit box, which is
+// what OK reads; anything but digits typed during a match resets it to "0".
+void TForm1::EditChange(const PlayerSide& side) {
+    if (Match.GameActive && !OnlyDigits(side.Edit->Text()))
+        side.Edit->SetText("0");
+}
+
+void TForm1::EditEnter(const PlayerSide& side) {
+    OtherSide(side).Edit->SetEnabled(false);
+}
+
+void TForm1::EditKeyPress(const PlayerSide& side, char16_t key) {
+    if (key == u'\r')
+        OkClick(side);
+}
+
+void TForm1::OkClick(const PlayerSide& side) {
+    waarschuwinglabel->Hide();
+    const std::optional<std::int32_t> value = TypedEstimate(*side.Edit);
+    if (!value || !IsValidEstimate(*value)) {
+        Beep();
+        waarschuwinglabel->Show();
+        return;
+    }
+    const ConfirmOutcome outcome = ConfirmEstimate(Match, side.Number, *value);
+    // The thumb jumps to the confirmed value, which also rewrites "007" as "7".
+    side.Slider->SetPosition(*value);
+    side.Slider->SetSelEnd(0);
+    if (outcome == ConfirmOutcome::TurnPassed) {
+        OpenTurn(Match.Turn);
+        return;
+    }
+    MeasureAngle();
+    ::ScoreRound();
+    Volgendebutton->SetEnabled(true);
+    if (Match.MatchDecided)
+        Form5->Show();
+    else
+        Volgendebutton->SetFocus();
+}
+
+void TForm1::SliderChange(const PlayerSide& side) {
+    side.Slider->SetSelEnd(side.Slider->Position());
+    if (side.Edit->Enabled())
+        side.Edit->SetText(IntToStr(side.Slider->Position()));
+}
+
+// The slider takes the box's value from before the step, so after up-down
+// steps it stands one step behind the box.
+void TForm1::UpDownChanging(const PlayerSide& side) {
+    side.Slider->SetPosition(TypedEstimate(*side.Edit).value_or(0));
+}
+
+void TForm1::Edit1Change() {
+    EditChange(Side(1));
+}
+void TForm1::Edit2Change() {
+    EditChange(Side(2));
+}
+void TForm1::Edit1Enter() {
+    EditEnter(Side(1));
+}
+void TForm1::Edit2Enter() {
+    EditEnter(Side(2));
+}
+void TForm1::Edit1KeyPress(char16_t& key) {
+    EditKeyPress(Side(1), key);
+}
+void TForm1::Edit2KeyPress(char16_t& key) {
+    EditKeyPress(Side(2), key);
+}
+void TForm1::OK1ButtonClick() {
+    OkClick(Side(1));
+}
+void TForm1::Ok2ButtonClick() {
+    OkClick(Side(2));
+}
+void TForm1::TrackBar1Change() {
+    SliderChange(Side(1));
+}
+void TForm1::TrackBar2Change() {
+    SliderChange(Side(2));
+}
+void TForm1::UpDown1Changing(bool&) {
+    UpDownChanging(Side(1));
+}
+void TForm1::UpDown2Changing(bool&) {
+    UpDownChanging(Side(2));
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "board/tarvek.h"
+#include "platform/Canvas.h"
+#include "support/GameFixture.h"
+
+#include <QApplication>
+#include <string>
+#include <vector>
+
+// The program's windows on a screen of the given size, with helpers to look
+// at the board's canvas and to play as the players do: keys go to whatever
+// widget has the keyboard focus.
+class BoardTest : public GameFixture {
+protected:
+    void TearDown() override {
+        if (Form1)
+            Form1->Canvas().Recorder = {};
+        GameFixture::TearDown();
+    }
+
+    // Every canvas operation from now on, each tagged with the number of
+    // waits the clock had seen when it was drawn.
+    struct Stroke {
+        TCanvasOperation Operation;
+        std::size_t WaitsBefore;
+    };
+    void RecordCanvas() {
+        Form1->Canvas().Recorder = [this](const TCanvasOperation& operation) {
+            strokes.push_back({operation, Clock().WaitsMs().size()});
+        };
+    }
+    std::vector<TCanvasOperation> Operations() const {
+        std::vector<TCanvasOperation> operations;
+        for (const Stroke& stroke : strokes)
+            operations.push_back(stroke.Operation);
+        return operations;
+    }
+
+    static QWidget* FocusWidget() { return QApplication::focusWidget(); }
+    static void TypeIntoFocus(const std::string& text) { TypeText(FocusWidget(), text); }
+    static void EnterIntoFocus() { PressEnter(FocusWidget()); }
+
+    std::vector<Stroke> strokes;
+};

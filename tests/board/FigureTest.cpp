@@ -1,0 +1,134 @@
+#include "board/BoardTest.h"
+#include "board/WorkedExample.h"
+#include "board/tarvek.h"
+#include "match/MatchState.h"
+
+#include <gtest/gtest.h>
+#include <tuple>
+#include <vector>
+
+namespace {
+
+using Kind = TCanvasOperation::Kind;
+
+auto Where(const TCanvasOperation& operation) {
+    return std::make_tuple(operation.What, operation.X, operation.Y);
+}
+
+std::vector<TCanvasOperation> Lines(const std::vector<TCanvasOperation>& operations) {
+    std::vector<TCanvasOperation> lines;
+    for (const auto& operation : operations)
+        if (operation.What == Kind::LineTo)
+            lines.push_back(operation);
+    return lines;
+}
+
+class AngleFigure : public BoardTest {
+protected:
+    void SetUp() override {
+        BoardTest::SetUp();
+        StartProgram(800, 600);
+    }
+};
+
+TEST_F(AngleFigure, IsAFanOfOneRayPerDegreeAndTwoLegsDrawnAsOnePath) {
+    PinWorkedExample();
+    ASSERT_EQ(Match.CenterX, 400);
+    ASSERT_EQ(Match.CenterY, 206);
+    ASSERT_EQ(Match.LegLength, 189.75);
+    RecordCanvas();
+
+    DrawAngle();
+
+    const auto operations = Operations();
+    ASSERT_EQ(operations.size(), 31u * 2 + 3);
+    for (int ray = 0; ray <= 30; ++ray) {
+        SCOPED_TRACE(ray);
+        EXPECT_EQ(Where(operations[2 * ray]), std::make_tuple(Kind::MoveTo, 400, 206));
+        EXPECT_EQ(operations[2 * ray + 1].What, Kind::LineTo);
+        EXPECT_EQ(operations[2 * ray + 1].Color, clRed);
+    }
+    EXPECT_EQ(Where(operations[1]), std::make_tuple(Kind::LineTo, 415, 194));
+    EXPECT_EQ(Where(operations[61]), std::make_tuple(Kind::LineTo, 406, 188));
+
+    EXPECT_EQ(Where(operations[62]), std::make_tuple(Kind::MoveTo, 545, 84));
+    EXPECT_EQ(Where(operations[63]), std::make_tuple(Kind::LineTo, 400, 206));
+    EXPECT_EQ(Where(operations[64]), std::make_tuple(Kind::LineTo, 465, 28));
+    EXPECT_EQ(operations[63].Color, clNavy);
+    EXPECT_EQ(operations[64].Color, clNavy);
+}
+
+TEST_F(AngleFigure, NothingIsDrawnOrShownWhileNoMatchIsActive) {
+    PinWorkedExample();
+    Match.GameActive = false;
+    Form1->Label2->Hide();
+    TCanvas& canvas = Form1->Canvas();
+    canvas.Pen = {clAqua, 3};
+    canvas.Brush = {clYellow};
+    RecordCanvas();
+
+    DrawAngle();
+    EraseBoard();
+
+    EXPECT_TRUE(strokes.empty());
+    EXPECT_EQ(canvas.Pen.Color, clAqua);
+    EXPECT_EQ(canvas.Pen.Width, 3);
+    EXPECT_EQ(canvas.Brush.Color, clYellow);
+    EXPECT_FALSE(Form1->Label2->Visible());
+}
+
+struct EraseCase {
+    int ScreenWidth;
+    int ScreenHeight;
+    TRect Figure;
+    TRect Strip;
+};
+
+class EraseOnScreen : public BoardTest, public ::testing::WithParamInterface<EraseCase> { };
+
+// The erase repeats the figure's strokes in the background colour, one
+// pixel wide whatever the pen was, then clears the protractor's area in two
+// silver rectangles scaled to the screen, and shows player 2's name.
+TEST_P(EraseOnScreen, CoversTheFigureStrokeForStrokeAndFillsTheProtractorArea) {
+    const EraseCase& c = GetParam();
+    StartProgram(c.ScreenWidth, c.ScreenHeight);
+    PinRound({0, 0, c.ScreenWidth, c.ScreenHeight - 25}, 30, 40);
+    Form1->Label2->Hide();
+    Form1->Canvas().Pen.Width = 3;
+    RecordCanvas();
+    DrawAngle();
+    const auto drawn = Lines(Operations());
+    strokes.clear();
+
+    EraseBoard();
+
+    const auto operations = Operations();
+    const auto erased = Lines(operations);
+    ASSERT_EQ(erased.size(), drawn.size());
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(std::tie(erased[i].X2, erased[i].Y2, erased[i].X, erased[i].Y),
+            std::tie(drawn[i].X2, drawn[i].Y2, drawn[i].X, drawn[i].Y));
+        EXPECT_EQ(erased[i].Color, clBtnFace);
+        EXPECT_EQ(erased[i].PenWidth, 1);
+    }
+    std::vector<std::tuple<int, int, int, int>> fills;
+    for (const auto& operation : operations)
+        if (operation.What == Kind::FillRect) {
+            EXPECT_EQ(operation.Color, clSilver);
+            fills.emplace_back(operation.X, operation.Y, operation.X2, operation.Y2);
+        }
+    const std::vector<std::tuple<int, int, int, int>> expected {
+        {c.Figure.Left, c.Figure.Top, c.Figure.Right, c.Figure.Bottom},
+        {c.Strip.Left, c.Strip.Top, c.Strip.Right, c.Strip.Bottom},
+    };
+    EXPECT_EQ(fills, expected);
+    EXPECT_EQ(operations.back().What, Kind::FillRect);
+    EXPECT_TRUE(Form1->Label2->Visible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Board, EraseOnScreen,
+    ::testing::Values(EraseCase {800, 600, {150, 0, 640, 400}, {230, 400, 518, 463}},
+        EraseCase {1024, 768, {192, 0, 819, 512}, {294, 512, 663, 593}}));
+
+} // namespace

@@ -1,0 +1,435 @@
+#include "board/BoardTest.h"
+#include "board/Figure.h"
+#include "board/tarvek.h"
+#include "match/MatchState.h"
+#include "windows/Unit2.h"
+#include "windows/Unit4.h"
+#include "windows/Unit5.h"
+
+#include <QImage>
+#include <QTimer>
+#include <gtest/gtest.h>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::string Warning = "Hoek tussen 0° en 180° invullen a.u.b.!";
+
+// A match started on the board of an 800 x 600 screen, played with the
+// mouse and the keyboard; keys go to the widget that has the focus.
+class BoardRound : public BoardTest {
+protected:
+    void SetUp() override {
+        BoardTest::SetUp();
+        StartProgram(800, 600);
+        StartMatch();
+        Settle();
+    }
+
+    static const PlayerSide& Player(int p) { return Form1->Side(static_cast<std::uint8_t>(p)); }
+
+    static void StartRound() {
+        Click(Form1->Volgendebutton);
+        Settle();
+    }
+
+    // Empties the box with backspace and types the estimate.
+    static void Retype(QWidget* edit, const std::string& estimate) {
+        PressKey(edit, Qt::Key_End);
+        for (int i = 0; i < 3; ++i)
+            PressKey(edit, Qt::Key_Backspace);
+        TypeText(edit, estimate);
+    }
+
+    // Retypes the focused estimate box and presses Enter.
+    static void Confirm(const std::string& estimate) {
+        QWidget* edit = FocusWidget();
+        Retype(edit, estimate);
+        PressEnter(edit);
+        Settle();
+    }
+
+    // Red or navy pixels where the figure is drawn, above the players' names.
+    static int FigurePixels() {
+        const QImage board = Form1->grab().toImage();
+        int count = 0;
+        for (int y = 0; y < 400; ++y)
+            for (int x = 150; x < 640; ++x) {
+                const QRgb pixel = board.pixel(x, y);
+                count += pixel == ToQColor(clRed).rgb() || pixel == ToQColor(clNavy).rgb();
+            }
+        return count;
+    }
+
+    // An estimate `off` degrees above the angle (below it when that would
+    // pass 180).
+    static std::string Off(int off) {
+        const int estimate = Match.Angle + off <= 180 ? Match.Angle + off : Match.Angle - off;
+        return std::to_string(estimate);
+    }
+    // An estimate that scores nothing.
+    static std::string FarOff() { return Match.Angle <= 90 ? "180" : "1"; }
+
+    // A whole round: Start (or volgende), then both players by keyboard.
+    void PlayRound(const std::string& first, const std::string& second) {
+        StartRound();
+        Confirm(first);
+        Confirm(second);
+    }
+};
+
+TEST_F(BoardRound, RunsFromStartThroughBothEstimatesToVolgende) {
+    EXPECT_EQ(Form1->Volgendebutton->Caption(), "Start");
+    StartRound();
+    ASSERT_GE(Match.Angle, 5);
+    EXPECT_EQ(FocusWidget(), Player(1).Edit);
+    EXPECT_FALSE(Form1->Volgendebutton->Enabled());
+    // Pinned so the result lines are known; the figure drawn is the drawn one.
+    Match.Angle = 135;
+
+    Confirm("100");
+    EXPECT_EQ(FocusWidget(), Player(2).Edit);
+    EXPECT_FALSE(Player(1).Edit->Enabled());
+    TypeIntoFocus("135"); // replaces the selected "0"
+    Click(Player(2).Ok);
+    Settle();
+
+    EXPECT_EQ(Form1->Volgendebutton->Caption(), "volgende");
+    EXPECT_TRUE(Form1->Volgendebutton->Enabled());
+    EXPECT_EQ(FocusWidget(), Form1->Volgendebutton);
+    EXPECT_TRUE(Form1->Button1->Enabled());
+    const std::vector<std::string> resultLines {
+        Player(1).Measured->Caption(),
+        Player(1).Estimated->Caption(),
+        Player(1).Difference->Caption(),
+        Player(2).Measured->Caption(),
+        Player(2).Estimated->Caption(),
+        Player(2).Difference->Caption(),
+    };
+    EXPECT_EQ(
+        resultLines, (std::vector<std::string> {"135°", "100°", "  35°", "135°", "135°", "  0°"}));
+    EXPECT_TRUE(Player(1).Measured->Visible());
+    EXPECT_TRUE(Form1->Label17->Visible());
+    EXPECT_EQ(Player(1).Score->Caption(), "0");
+    EXPECT_EQ(Player(2).Score->Caption(), "20");
+    EXPECT_TRUE(ErrorMessages().empty());
+
+    // Player 2 confirmed last, so player 2 opens the next round.
+    StartRound();
+    EXPECT_EQ(FocusWidget(), Player(2).Edit);
+    EXPECT_FALSE(Player(1).Measured->Visible());
+    EXPECT_EQ(Player(1).Edit->Text(), "0");
+}
+
+TEST(ResultLines, PadNumbersBelowOneHundredWithTwoSpaces) {
+    Match.DegreeSign = "°";
+    const struct {
+        int Number;
+        const char* Line;
+    } cases[]
+        = {{0, "  0°"}, {7, "  7°"}, {45, "  45°"}, {99, "  99°"}, {100, "100°"}, {135, "135°"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(ResultLine(c.Number), c.Line) << c.Number;
+    Match = MatchState {};
+}
+
+// A refused estimate costs nothing: a beep, the warning, and the same
+// player goes on; an emptied box is refused the same way, without an error box.
+TEST_F(BoardRound, RefusesZeroTooLargeAndEmptyEstimatesWithABeepAndTheWarning) {
+    const struct {
+        const char* Typed;
+        bool ByEnter;
+    } cases[] = {{"0", false}, {"181", true}, {"", false}, {"", true}};
+    StartRound();
+    int beeps = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("'") + c.Typed + (c.ByEnter ? "' Enter" : "' OK"));
+        Retype(Player(1).Edit, c.Typed);
+        if (c.ByEnter)
+            PressEnter(Player(1).Edit);
+        else
+            Click(Player(1).Ok);
+
+        EXPECT_EQ(Beeps(), ++beeps);
+        EXPECT_TRUE(Form1->waarschuwinglabel->Visible());
+        EXPECT_EQ(Form1->waarschuwinglabel->Caption(), Warning);
+        EXPECT_EQ(Player(1).Edit->Text(), c.Typed);
+        EXPECT_FALSE(Match.Confirmed1);
+        EXPECT_TRUE(Player(1).Edit->Enabled());
+        EXPECT_FALSE(Player(2).Edit->Enabled());
+    }
+    EXPECT_TRUE(ErrorMessages().empty());
+
+    Retype(Player(1).Edit, "90");
+    Click(Player(1).Ok);
+    EXPECT_FALSE(Form1->waarschuwinglabel->Visible());
+    EXPECT_TRUE(Match.Confirmed1);
+}
+
+TEST_F(BoardRound, TakesLeadingZerosAsThePlainNumber) {
+    StartRound();
+
+    Confirm("007");
+
+    EXPECT_TRUE(Match.Confirmed1);
+    EXPECT_EQ(Player(1).Edit->Text(), "7");
+    EXPECT_EQ(Player(1).Slider->Position(), 7);
+}
+
+TEST_F(BoardRound, TurnsTheBoxToZeroAtALetterAndStopsAtThreeCharacters) {
+    StartRound();
+    TypeIntoFocus("4");
+    EXPECT_EQ(Player(1).Edit->Text(), "4");
+
+    TypeIntoFocus("a");
+    EXPECT_EQ(Player(1).Edit->Text(), "0");
+
+    TypeIntoFocus("1234");
+    EXPECT_EQ(Player(1).Edit->Text(), "012");
+}
+
+TEST_F(BoardRound, UpDownStepsTheBoxAndLeavesTheSliderOneStepBehind) {
+    StartRound();
+    Retype(FocusWidget(), "45");
+
+    PressKey(FocusWidget(), Qt::Key_Up);
+    PressKey(FocusWidget(), Qt::Key_Up);
+
+    EXPECT_EQ(Player(1).Edit->Text(), "47");
+    EXPECT_EQ(Player(1).Slider->Position(), 46);
+}
+
+TEST_F(BoardRound, UpDownOnAnEmptyBoxStepsFromZeroWithoutAnErrorBox) {
+    StartRound();
+    Player(1).Slider->SetPosition(30);
+    Retype(Player(1).Edit, "");
+    ASSERT_EQ(Player(1).Edit->Text(), "");
+
+    PressKey(Player(1).Edit, Qt::Key_Up);
+
+    EXPECT_EQ(Player(1).Edit->Text(), "1");
+    EXPECT_EQ(Player(1).Slider->Position(), 0);
+    EXPECT_TRUE(ErrorMessages().empty());
+}
+
+TEST_F(BoardRound, SliderWritesTheBoxAndOkLocksItAndHandsOverToPlayerTwo) {
+    StartRound();
+
+    Player(1).Slider->setSliderPosition(60); // as a drag does
+    EXPECT_EQ(Player(1).Edit->Text(), "60");
+    EXPECT_EQ(Player(1).Slider->SelEnd(), 60);
+
+    Click(Player(1).Ok);
+    Settle();
+
+    EXPECT_EQ(Player(1).Slider->Position(), 60);
+    EXPECT_EQ(Player(1).Slider->SelEnd(), 0);
+    EXPECT_FALSE(Player(1).Edit->Enabled());
+    EXPECT_FALSE(Player(1).Slider->Enabled());
+    EXPECT_FALSE(Player(1).Ok->Enabled());
+    EXPECT_EQ(FocusWidget(), Player(2).Edit);
+    EXPECT_EQ(Player(2).Edit->selectedText().toStdString(), "0");
+}
+
+TEST_F(BoardRound, StopWhilePlayerTwoEntersLeavesPlayerTwoToOpenTheNextMatch) {
+    StartRound();
+    Confirm(Off(0));
+    ASSERT_EQ(FocusWidget(), Player(2).Edit);
+    ASSERT_GT(FigurePixels(), 0);
+
+    Click(Form1->Button1);
+    EXPECT_FALSE(Form1->Visible());
+    EXPECT_TRUE(Form2->Visible());
+    EXPECT_FALSE(Match.GameActive);
+    EXPECT_EQ(Match.Angle, 0);
+
+    StartMatch();
+    Settle();
+    EXPECT_EQ(Form1->Volgendebutton->Caption(), "Start");
+    EXPECT_EQ(Player(1).Score->Caption(), "0");
+    for (int p : {1, 2}) {
+        EXPECT_EQ(Player(p).Edit->Text(), "0");
+        EXPECT_FALSE(Player(p).Edit->Enabled());
+    }
+    // Brought up again, the board is painted from scratch: the old figure is gone.
+    EXPECT_EQ(FigurePixels(), 0);
+    // Still enabled from the stopped match, but the box holds a locked "0".
+    EXPECT_TRUE(Player(2).Slider->Enabled());
+    ASSERT_TRUE(Player(2).Ok->Enabled());
+    const int beeps = Beeps();
+    Click(Player(2).Ok);
+    EXPECT_EQ(Beeps(), beeps + 1);
+    EXPECT_TRUE(Form1->waarschuwinglabel->Visible());
+
+    StartRound();
+    EXPECT_EQ(FocusWidget(), Player(2).Edit);
+}
+
+TEST_F(BoardRound, PlaysToAWinnerAndWritesTheWinnerTextIntoTheWinnerWindow) {
+    Form4->Edit1->setText("Anna");
+    Form4->Edit2->setText("Bram");
+    // Player 2 scores 20 a round, player 1 nothing: 13 rounds make 260.
+    for (int round = 1; round <= 13 && !Match.MatchDecided; ++round) {
+        SCOPED_TRACE(round);
+        StartRound();
+        const bool player1First = FocusWidget() == Player(1).Edit;
+        const std::string player1 = FarOff();
+        Confirm(player1First ? player1 : Off(0));
+        Confirm(player1First ? Off(0) : player1);
+        EXPECT_EQ(Match.MatchDecided, round == 13);
+    }
+
+    EXPECT_EQ(Form5->WinnaarLabel->Caption(), "Bram heeft gewonnen!");
+    EXPECT_TRUE(Form5->Visible());
+    EXPECT_EQ(Player(2).Score->Caption(), "260");
+    EXPECT_FALSE(Match.GameActive);
+    EXPECT_TRUE(Form1->Button1->Focused());
+    EXPECT_TRUE(Form1->Volgendebutton->Enabled());
+    EXPECT_TRUE(ErrorMessages().empty());
+}
+
+// Each point counts up with a beep and a 100 ms pause, player 1 first; a
+// player who scores nothing keeps the label as it is and hears nothing.
+TEST_F(BoardRound, CountsEachPointUpWithABeepAndAPause) {
+    const struct {
+        int Totals[2];
+        int Off[2]; // -1: an estimate that scores nothing
+        const char* Labels[2];
+        int Beeps;
+    } cases[] = {
+        {{100, 0}, {2, -1}, {"118", "0"}, 18},
+        {{0, 40}, {-1, 0}, {"0", "60"}, 20},
+        {{7, 9}, {-1, -1}, {"0", "0"}, 0},
+        {{30, 50}, {19, 10}, {"31", "60"}, 11},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.Totals[0]) + "/" + std::to_string(c.Totals[1]));
+        StartMatch();
+        Settle();
+        StartRound();
+        Match.Scores = {c.Totals[0], c.Totals[1]};
+        const int first = FocusWidget() == Player(1).Edit ? 0 : 1;
+        const auto estimate = [&](int i) { return c.Off[i] < 0 ? FarOff() : Off(c.Off[i]); };
+        const int beepsBefore = Beeps();
+        Clock().ClearWaits();
+
+        Confirm(estimate(first));
+        Confirm(estimate(1 - first));
+
+        EXPECT_EQ(Player(1).Score->Caption(), c.Labels[0]);
+        EXPECT_EQ(Player(2).Score->Caption(), c.Labels[1]);
+        EXPECT_EQ(Beeps() - beepsBefore, c.Beeps);
+        // The sweep waits once before its steps and once per step; the rest
+        // is the count-up.
+        const auto& waits = Clock().WaitsMs();
+        ASSERT_EQ(waits.size(), Match.Angle + 2u + c.Beeps);
+        EXPECT_EQ(std::vector<std::uint64_t>(waits.end() - c.Beeps, waits.end()),
+            std::vector<std::uint64_t>(c.Beeps, 100));
+    }
+}
+
+// Which inputs take input in each state of the board; F is enabled and
+// focused, E enabled, . disabled. The up-downs follow their edit boxes.
+TEST_F(BoardRound, EnablesOnlyTheInputsOfTheStateItIsIn) {
+    const char* const states[] = {"ready", "player 1 enters", "player 2 enters", "measuring",
+        "counting", "between rounds", "decided"};
+    const struct {
+        const char* Name;
+        TControl* Control;
+        const char* InEachState;
+    } table[] = {
+        {"Volgendebutton", Form1->Volgendebutton, "F....FE"},
+        {"Edit1", Form1->Edit1, ".F....."},
+        {"UpDown1", Form1->UpDown1, ".E....."},
+        {"TrackBar1", Form1->TrackBar1, ".E....."},
+        {"OK1Button", Form1->OK1Button, ".E....."},
+        {"Edit2", Form1->Edit2, "..F...."},
+        {"UpDown2", Form1->UpDown2, "..E...."},
+        {"TrackBar2", Form1->TrackBar2, "..E...."},
+        {"Ok2Button", Form1->Ok2Button, "..E...."},
+        {"Button1", Form1->Button1, "EEE..EF"},
+    };
+    std::map<std::string, std::string> seen;
+    const auto look = [&](const std::string& state) {
+        std::string column;
+        for (const auto& row : table)
+            column += !row.Control->Enabled() ? '.' : row.Control->Focused() ? 'F' : 'E';
+        if (seen.contains(state) && seen[state] != column)
+            ADD_FAILURE() << state << " changed from " << seen[state] << " to " << column;
+        seen[state] = column;
+    };
+    // Measuring and counting are seen from inside the waits.
+    QTimer watcher;
+    watcher.setInterval(0);
+    QObject::connect(&watcher, &QTimer::timeout,
+        [&] { look(Player(1).Measured->Visible() ? "counting" : "measuring"); });
+
+    look("ready");
+    StartRound();
+    look("player 1 enters");
+    Confirm(Off(0));
+    look("player 2 enters");
+    watcher.start();
+    Retype(FocusWidget(), Off(0));
+    EnterIntoFocus();
+    watcher.stop();
+    look("between rounds");
+    Match.Scores = {240, 240};
+    StartRound();
+    Confirm(Off(0));
+    Confirm(FarOff());
+    ASSERT_TRUE(Match.MatchDecided);
+    look("decided");
+
+    for (std::size_t s = 0; s < std::size(states); ++s) {
+        SCOPED_TRACE(states[s]);
+        ASSERT_TRUE(seen.contains(states[s]));
+        for (std::size_t r = 0; r < std::size(table); ++r)
+            EXPECT_EQ(seen[states[s]][r], table[r].InEachState[s]) << table[r].Name;
+    }
+}
+
+// The close command is the Stop button while that button can be pressed
+// and does nothing while the protractor runs.
+TEST_F(BoardRound, CloseCommandStopsTheMatchOnlyWhileStopIsEnabled) {
+    StartRound();
+    Confirm(Off(0));
+    bool visibleAfterClose = false;
+    QTimer::singleShot(0, [&] {
+        Form1->close();
+        visibleAfterClose = Form1->Visible();
+    });
+
+    Confirm(Off(0));
+
+    EXPECT_TRUE(visibleAfterClose);
+    EXPECT_TRUE(Form1->Visible());
+    EXPECT_TRUE(Match.GameActive);
+    EXPECT_EQ(Match.Scores[0] + Match.Scores[1], 40);
+
+    Form1->close();
+    EXPECT_FALSE(Form1->Visible());
+    EXPECT_FALSE(Match.GameActive);
+    EXPECT_EQ(Match.Angle, 0);
+    EXPECT_TRUE(Form2->Visible());
+}
+
+TEST_F(BoardRound, ProtractorPixelsSurviveARepaintOfTheBoard) {
+    StartRound();
+    Match.Angle = 30;
+    Match.BaseDirection = 40;
+    Confirm(Off(0));
+    Confirm(Off(0));
+    // Halfway along the arc, 15 degrees from either leg.
+    const CanvasPoint arc = PointAt(HeldHeadingOf(55), LegFraction(1.0L));
+    const QColor red = ToQColor(clRed);
+    ASSERT_EQ(Form1->grab().toImage().pixelColor(arc.X, arc.Y), red);
+
+    Form1->repaint();
+
+    EXPECT_EQ(Form1->grab().toImage().pixelColor(arc.X, arc.Y), red);
+}
+
+} // namespace

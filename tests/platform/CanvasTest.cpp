@@ -1,0 +1,207 @@
+#include "platform/Canvas.h"
+
+#include "PlatformFixture.h"
+#include "platform/Image.h"
+
+#include <QImage>
+
+namespace {
+
+const QColor White(255, 255, 255);
+
+// The image as rows of text: '#' where anything but white was painted.
+std::vector<std::string> Picture(const QImage& image) {
+    std::vector<std::string> rows;
+    for (int y = 0; y < image.height(); ++y) {
+        std::string row;
+        for (int x = 0; x < image.width(); ++x)
+            row += image.pixelColor(x, y) == White ? '.' : '#';
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+class Canvas : public ::testing::Test {
+protected:
+    Canvas() : image(8, 6, QImage::Format_RGB32), canvas(image) {
+        image.fill(White);
+        canvas.Pen.Color = clBlack;
+    }
+
+    void Line(int x1, int y1, int x2, int y2) {
+        canvas.MoveTo(x1, y1);
+        canvas.LineTo(x2, y2);
+    }
+
+    QImage image;
+    TCanvas canvas;
+};
+
+struct LineCase {
+    const char* name;
+    int x1, y1, x2, y2;
+    std::vector<std::string> expected;
+};
+
+class CanvasLine : public Canvas, public ::testing::WithParamInterface<LineCase> { };
+
+// LineTo paints from the current position up to, not including, its end point.
+TEST_P(CanvasLine, LeavesOutItsEndPixel) {
+    Line(GetParam().x1, GetParam().y1, GetParam().x2, GetParam().y2);
+
+    EXPECT_EQ(Picture(image), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Directions, CanvasLine,
+    ::testing::Values(LineCase {"Rightwards", 1, 1, 6, 1,
+                          {"........", ".#####..", "........", "........", "........", "........"}},
+        LineCase {"Leftwards", 6, 1, 1, 1,
+            {"........", "..#####.", "........", "........", "........", "........"}},
+        LineCase {"Downwards", 2, 0, 2, 4,
+            {"..#.....", "..#.....", "..#.....", "..#.....", "........", "........"}},
+        LineCase {"Upwards", 2, 5, 2, 1,
+            {"........", "........", "..#.....", "..#.....", "..#.....", "..#....."}},
+        LineCase {"DiagonallyDown", 1, 1, 5, 5,
+            {"........", ".#......", "..#.....", "...#....", "....#...", "........"}},
+        LineCase {"DiagonallyUp", 5, 5, 1, 1,
+            {"........", "........", "..#.....", "...#....", "....#...", ".....#.."}},
+        LineCase {"ToItsOwnStart", 3, 3, 3, 3,
+            {"........", "........", "........", "........", "........", "........"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Canvas, ConsecutiveLinesJoinWithoutGapsOrDoubleEnds) {
+    canvas.MoveTo(1, 4);
+    canvas.LineTo(1, 1);
+    canvas.LineTo(6, 1);
+
+    EXPECT_EQ(Picture(image),
+        (std::vector<std::string> {
+            "........", ".#####..", ".#......", ".#......", ".#......", "........"}));
+    EXPECT_EQ(canvas.PenX(), 6);
+    EXPECT_EQ(canvas.PenY(), 1);
+}
+
+TEST_F(Canvas, FillRectLeavesOutTheRightColumnAndBottomRow) {
+    canvas.Brush.Color = clSilver;
+
+    canvas.FillRect({1, 1, 5, 4});
+
+    EXPECT_EQ(Picture(image),
+        (std::vector<std::string> {
+            "........", ".####...", ".####...", ".####...", "........", "........"}));
+}
+
+// Same coordinates, same pixels: the game erases a figure by drawing it again
+// in the background colour.
+TEST_F(Canvas, ALineDrawnAgainInTheBackgroundColourErasesItExactly) {
+    const QImage blank = image.copy();
+    const int lines[][4] = {{0, 0, 7, 5}, {7, 0, 0, 3}, {3, 5, 4, 0}, {1, 2, 6, 3}, {6, 5, 2, 4}};
+    for (const auto& l : lines)
+        Line(l[0], l[1], l[2], l[3]);
+    ASSERT_NE(image, blank);
+
+    canvas.Pen.Color = clWhite;
+    for (const auto& l : lines)
+        Line(l[0], l[1], l[2], l[3]);
+
+    EXPECT_EQ(Picture(image), Picture(blank));
+}
+
+TEST(CanvasText, TextOutFillsABoxInTheBrushColourAndMovesThePenPastTheText) {
+    QImage image(120, 40, QImage::Format_RGB32);
+    image.fill(White);
+    TCanvas canvas(image);
+    canvas.Brush.Color = clYellow;
+    canvas.Font.Color = clRed;
+    const int width = canvas.TextWidth("170");
+    ASSERT_GT(width, 0);
+
+    canvas.TextOut(10, 5, "170");
+
+    const QColor yellow(255, 255, 0);
+    EXPECT_EQ(image.pixelColor(10, 5), yellow);
+    EXPECT_EQ(image.pixelColor(10 + width - 1, 5), yellow);
+    EXPECT_EQ(image.pixelColor(9, 5), White);
+    EXPECT_EQ(image.pixelColor(10 + width, 5), White);
+    EXPECT_EQ(image.pixelColor(10, 4), White);
+    bool redInk = false;
+    for (int x = 10; x < 10 + width; ++x)
+        for (int y = 5; y < 25; ++y)
+            redInk = redInk
+                || (image.pixelColor(x, y).red() > 200 && image.pixelColor(x, y).green() < 100);
+    EXPECT_TRUE(redInk);
+    EXPECT_EQ(canvas.PenX(), 10 + width);
+    EXPECT_EQ(canvas.PenY(), 5);
+}
+
+TEST(CanvasText, AWiderTextMeasuresWider) {
+    QImage image(1, 1, QImage::Format_RGB32);
+    TCanvas canvas(image);
+
+    EXPECT_GT(canvas.TextWidth("180"), canvas.TextWidth("0"));
+    EXPECT_EQ(canvas.TextWidth(""), 0);
+}
+
+class Image : public PlatformTest {
+protected:
+    void SetUp() override {
+        PlatformTest::SetUp();
+        form = MakeForm();
+        form->SetColor(clAqua);
+        image = new TImage(*form);
+        image->SetBounds(20, 10, 30, 20);
+        image->SetTransparent(true);
+    }
+
+    TTestForm* form = nullptr;
+    TImage* image = nullptr;
+};
+
+TEST_F(Image, MakesItsPictureOnFirstUseAtTheImagesSizeThenKeepsIt) {
+    EXPECT_FALSE(image->HasPicture());
+
+    image->Canvas();
+    ASSERT_TRUE(image->HasPicture());
+    EXPECT_EQ(image->Picture().size(), QSize(30, 20));
+
+    image->SetBounds(20, 10, 60, 40);
+    image->Canvas().MoveTo(0, 0);
+    EXPECT_EQ(image->Picture().size(), QSize(30, 20));
+}
+
+// Only the lines show; elsewhere the window's colour shows through.
+TEST_F(Image, ATransparentImageShowsOnlyWhatWasDrawnOnIt) {
+    TCanvas& canvas = image->Canvas();
+    canvas.Pen.Color = clBlack;
+    canvas.MoveTo(0, 5);
+    canvas.LineTo(30, 5);
+
+    EXPECT_EQ(image->Picture().pixelColor(3, 5), QColor(0, 0, 0));
+    EXPECT_EQ(image->Picture().pixelColor(3, 6).alpha(), 0);
+
+    form->SetBounds(0, 0, 100, 60);
+    form->Show();
+    Settle();
+    const QImage window = form->grab().toImage();
+    EXPECT_EQ(window.pixelColor(20 + 3, 10 + 5), QColor(0, 0, 0));
+    EXPECT_EQ(window.pixelColor(20 + 3, 10 + 6), QColor(0, 255, 255));
+}
+
+TEST_F(Image, DrawingTheSameLinesAgainLeavesThePictureAsItWas) {
+    const auto draw = [this] {
+        TCanvas& canvas = image->Canvas();
+        canvas.Pen.Color = clBlack;
+        canvas.MoveTo(1, 18);
+        canvas.LineTo(28, 18);
+        canvas.MoveTo(1, 18);
+        canvas.LineTo(25, 2);
+    };
+    draw();
+    const QImage once = image->Picture().copy();
+
+    draw();
+
+    EXPECT_EQ(image->Picture(), once);
+}
+
+} // namespace

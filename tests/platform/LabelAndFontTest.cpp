@@ -1,0 +1,160 @@
+#include "PlatformFixture.h"
+#include "platform/Label.h"
+
+#include <QFontMetrics>
+
+namespace {
+
+struct SizeCase {
+    int pixelHeight;
+    int points;
+};
+
+class FontSizeOfHeight : public ::testing::TestWithParam<SizeCase> { };
+
+// Points = -height x 72 / 96, a half rounded away from zero.
+TEST_P(FontSizeOfHeight, ReadsAsWholePoints) {
+    TFont font;
+    font.Height = GetParam().pixelHeight;
+
+    EXPECT_EQ(font.Size(), GetParam().points);
+}
+
+INSTANTIATE_TEST_SUITE_P(DesignHeights, FontSizeOfHeight,
+    ::testing::Values(SizeCase {-11, 8}, SizeCase {-13, 10}, SizeCase {-16, 12}, SizeCase {-32, 24},
+        SizeCase {-37, 28}, SizeCase {-2, 2}, SizeCase {-6, 5}, SizeCase {-14, 11},
+        SizeCase {-17, 13}));
+
+class FontHeightOfSize : public ::testing::TestWithParam<SizeCase> { };
+
+TEST_P(FontHeightOfSize, IsTheNegativePixelHeight) {
+    TFont font;
+
+    font.SetSize(GetParam().points);
+
+    EXPECT_EQ(font.Height, GetParam().pixelHeight);
+}
+
+INSTANTIATE_TEST_SUITE_P(ScaledSizes, FontHeightOfSize,
+    ::testing::Values(SizeCase {-11, 8}, SizeCase {-13, 10}, SizeCase {-16, 12}, SizeCase {-17, 13},
+        SizeCase {-24, 18}, SizeCase {-29, 22}, SizeCase {-32, 24}, SizeCase {-37, 28},
+        SizeCase {-7, 5}, SizeCase {-8, 6}));
+
+class FontOfTheDesigns : public ::testing::TestWithParam<const char*> { };
+
+// Layout scaling changes font sizes; what is drawn must grow with them.
+TEST_P(FontOfTheDesigns, IsDrawnLargerAtEachLargerSize) {
+    int previousHeight = 0;
+    int previousWidth = 0;
+    for (const int pixels : {11, 13, 17, 24, 37}) {
+        const QFontMetrics metrics(TFont {GetParam(), -pixels}.ToQFont());
+        EXPECT_GE(metrics.height(), previousHeight) << pixels << " px";
+        EXPECT_GT(metrics.horizontalAdvance("Tarvek 180"), previousWidth) << pixels << " px";
+        previousHeight = metrics.height();
+        previousWidth = metrics.horizontalAdvance("Tarvek 180");
+    }
+    EXPECT_GT(previousHeight, QFontMetrics(TFont {GetParam(), -11}.ToQFont()).height() * 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, FontOfTheDesigns,
+    ::testing::Values("MS Sans Serif", "Tahoma", "Times New Roman", "Courier New"),
+    [](const auto& info) {
+        std::string name = info.param;
+        std::erase(name, ' ');
+        return name;
+    });
+
+class Label : public PlatformTest {
+protected:
+    void SetUp() override {
+        PlatformTest::SetUp();
+        form = MakeForm();
+        label = new TLabel(*form);
+        label->SetBounds(56, 40, 113, 13);
+    }
+
+    TTestForm* form = nullptr;
+    TLabel* label = nullptr;
+};
+
+TEST_F(Label, SizesItselfToItsCaptionAndKeepsItsPlace) {
+    label->SetCaption("ii");
+    const int narrow = label->Width();
+    const int height = label->Height();
+
+    label->SetCaption("Speler 1, vul je naam in:");
+
+    EXPECT_GT(label->Width(), narrow);
+    EXPECT_EQ(label->Height(), height);
+    EXPECT_EQ(label->Left(), 56);
+    EXPECT_EQ(label->Top(), 40);
+}
+
+TEST_F(Label, SizesItselfAgainWhenItsFontChanges) {
+    label->SetCaption("Tarvek");
+    const int width = label->Width();
+    const int height = label->Height();
+
+    TFont bigger = label->Font();
+    bigger.Height = -32;
+    label->SetFont(bigger);
+
+    EXPECT_GT(label->Width(), width);
+    EXPECT_GT(label->Height(), height);
+    EXPECT_EQ(label->Left(), 56);
+    EXPECT_EQ(label->Top(), 40);
+}
+
+TEST_F(Label, AnEmptyCaptionKeepsTheSizeOfOneSpace) {
+    label->SetCaption(" ");
+    const int spaceWidth = label->Width();
+
+    label->SetCaption("");
+
+    EXPECT_EQ(label->Width(), spaceWidth);
+    EXPECT_GT(label->Width(), 0);
+    EXPECT_GT(label->Height(), 0);
+}
+
+// A player's name is shown as the characters typed, never as markup.
+TEST_F(Label, ShowsMarkupInItsCaptionAsPlainCharacters) {
+    for (const std::string name : {"<b>x</b>", "<img src=x.png>", "a &amp; b"}) {
+        label->SetCaption(name);
+
+        EXPECT_EQ(label->Caption(), name);
+        EXPECT_EQ(label->text().toStdString(), name);
+        EXPECT_EQ(label->textFormat(), Qt::PlainText);
+    }
+}
+
+TEST_F(Label, FollowsItsWindowsFontUntilItsOwnFontIsSet) {
+    label->SetCaption("Speler 1, vul je naam in:");
+    TFont windowFont = form->Font();
+    windowFont.SetSize(13);
+    form->SetFont(windowFont);
+
+    EXPECT_EQ(label->Font(), windowFont);
+    EXPECT_EQ(label->font().pixelSize(), 17);
+
+    TFont own = label->Font();
+    own.SetSize(8);
+    label->SetFont(own);
+    windowFont.SetSize(24);
+    form->SetFont(windowFont);
+
+    EXPECT_EQ(label->Font().Size(), 8);
+    EXPECT_EQ(label->font().pixelSize(), 11);
+}
+
+TEST_F(Label, AWindowFontChangeResizesTheLabelsThatFollowIt) {
+    label->SetCaption("Rechte hoek = 90°");
+    const int width = label->Width();
+
+    TFont windowFont = form->Font();
+    windowFont.SetSize(18);
+    form->SetFont(windowFont);
+
+    EXPECT_GT(label->Width(), width);
+}
+
+} // namespace

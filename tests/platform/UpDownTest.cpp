@@ -1,0 +1,148 @@
+#include "platform/UpDown.h"
+
+#include "PlatformFixture.h"
+#include "platform/Edit.h"
+#include "runtime/Errors.h"
+
+#include <QTest>
+
+namespace {
+
+class UpDown : public PlatformTest {
+protected:
+    void SetUp() override {
+        PlatformTest::SetUp();
+        form = MakeForm();
+        edit = new TEdit(*form);
+        edit->SetBounds(64, 424, 40, 21);
+        edit->SetText("0");
+        upDown = new TUpDown(*form);
+        upDown->SetBounds(104, 424, 12, 21);
+        upDown->SetRange(0, 180);
+        upDown->Associate(*edit);
+        edit->OnChange = [this] { log.push_back("change to " + edit->Text()); };
+    }
+
+    TTestForm* form = nullptr;
+    TEdit* edit = nullptr;
+    TUpDown* upDown = nullptr;
+};
+
+TEST_F(UpDown, SitsAgainstTheRightEdgeOfItsEditAndKeepsItsWidth) {
+    EXPECT_EQ(upDown->Left(), edit->Left() + edit->Width());
+    EXPECT_EQ(upDown->Top(), edit->Top());
+    EXPECT_EQ(upDown->Width(), 12);
+}
+
+TEST_F(UpDown, FollowsItsEditWhenTheEditMovesOrGrows) {
+    edit->SetWidth(51);
+    edit->SetLeft(82);
+    edit->SetTop(543);
+
+    EXPECT_EQ(upDown->Left(), 82 + 51);
+    EXPECT_EQ(upDown->Top(), 543);
+    EXPECT_EQ(upDown->Width(), 12);
+}
+
+struct StepCase {
+    const char* text;
+    int direction;
+    const char* expected;
+};
+
+class UpDownStep : public UpDown, public ::testing::WithParamInterface<StepCase> { };
+
+// A step reads the edit's number and moves it by one within 0..180, never
+// wrapping round.
+TEST_P(UpDownStep, MovesTheEditsNumberByOneWithinTheRange) {
+    edit->SetText(GetParam().text);
+
+    upDown->Step(GetParam().direction);
+
+    EXPECT_EQ(edit->Text(), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, UpDownStep,
+    ::testing::Values(StepCase {"45", +1, "46"}, StepCase {"45", -1, "44"},
+        StepCase {"179", +1, "180"}, StepCase {"180", +1, "180"}, StepCase {"1", -1, "0"},
+        StepCase {"0", -1, "0"}, StepCase {"007", +1, "8"}));
+
+TEST_F(UpDown, UpAndDownArrowsInTheEditStepIt) {
+    edit->SetText("45");
+    log.clear();
+
+    PressKey(edit, Qt::Key_Up);
+    PressKey(edit, Qt::Key_Up);
+    PressKey(edit, Qt::Key_Down);
+
+    EXPECT_EQ(edit->Text(), "46");
+    EXPECT_EQ(log, (std::vector<std::string> {"change to 46", "change to 47", "change to 46"}));
+}
+
+TEST_F(UpDown, ClicksOnTheUpperAndLowerArrowStepUpAndDown) {
+    form->Show();
+    edit->SetText("45");
+
+    QTest::mouseClick(upDown, Qt::LeftButton, {}, QPoint(6, 2));
+    QTest::mouseClick(upDown, Qt::LeftButton, {}, QPoint(6, 2));
+    QTest::mouseClick(upDown, Qt::LeftButton, {}, QPoint(6, upDown->Height() - 2));
+
+    EXPECT_EQ(edit->Text(), "46");
+}
+
+TEST_F(UpDown, OnChangingRunsBeforeEachStepWithTheOldValueStillInTheEdit) {
+    edit->SetText("45");
+    log.clear();
+    upDown->OnChanging = [&](bool&) { log.push_back("changing from " + edit->Text()); };
+
+    upDown->Step(+1);
+    upDown->Step(+1);
+
+    EXPECT_EQ(log,
+        (std::vector<std::string> {
+            "changing from 45", "change to 46", "changing from 46", "change to 47"}));
+}
+
+TEST_F(UpDown, OnChangingCanRefuseTheStep) {
+    edit->SetText("45");
+    log.clear();
+    upDown->OnChanging = [](bool& allowChange) { allowChange = false; };
+
+    upDown->Step(+1);
+    PressKey(edit, Qt::Key_Down);
+
+    EXPECT_EQ(edit->Text(), "45");
+    EXPECT_TRUE(log.empty());
+}
+
+// An error in OnChanging is reported once and the step is not taken.
+TEST_F(UpDown, AnErrorInOnChangingIsReportedAndStopsTheStep) {
+    edit->SetText("45");
+    log.clear();
+    upDown->OnChanging = [](bool&) { throw EConvertError("'' is not a valid integer value"); };
+
+    upDown->Step(+1);
+
+    EXPECT_EQ(ErrorMessages(), std::vector<std::string> {"'' is not a valid integer value."});
+    EXPECT_EQ(edit->Text(), "45");
+}
+
+TEST_F(UpDown, DoesNothingWhileItsEditIsDisabled) {
+    form->Show();
+    edit->SetText("45");
+    log.clear();
+    upDown->OnChanging = [&](bool&) { log.push_back("changing"); };
+    edit->SetEnabled(false);
+
+    upDown->Step(+1);
+    QTest::mouseClick(upDown, Qt::LeftButton, {}, QPoint(6, 2));
+
+    EXPECT_EQ(edit->Text(), "45");
+    EXPECT_TRUE(log.empty());
+
+    edit->SetEnabled(true);
+    upDown->Step(+1);
+    EXPECT_EQ(edit->Text(), "46");
+}
+
+} // namespace

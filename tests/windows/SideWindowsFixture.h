@@ -1,0 +1,32 @@
+#pragma once
+
+#include "support/GameFixture.h"
+
+#include <QString>
+#include <ostream>
+
+class QWidget;
+
+// The program as the players meet it: the five windows made, and the name
+// entry window shown in front of the start window, as the event loop does
+// when it starts.
+class SideWindowsTest : public GameFixture {
+protected:
+    void StartRunning(int screenWidth = 800, int screenHeight = 600);
+    // Enter in both name fields, keeping the names they hold.
+    void ConfirmNames();
+};
+
+// The widget the keyboard reaches, as Qt sees it.
+QWidget* FocusedWidget();
+
+// Types text character by character, any script, as a keyboard layout that
+// produces those characters would.
+void TypeCharacters(QWidget* widget, const QString& text);
+// Empties an edit field as a player does: select everything, delete it.
+void ClearField(QWidget* widget);
+
+// Names in failure messages, as text.
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}

@@ -1,0 +1,82 @@
+#include "SideWindowsFixture.h"
+#include "board/tarvek.h"
+#include "match/MatchState.h"
+#include "platform/Application.h"
+#include "windows/Unit2.h"
+#include "windows/Unit5.h"
+
+#include <string>
+
+namespace {
+
+// A whole run as the players make it, by keyboard and mouse through the real
+// windows, from the names to the end of the program.
+class WholeRun : public SideWindowsTest {
+protected:
+    // One round in which the left player estimates the angle exactly and the
+    // right player is far off: each types into the box that has the focus
+    // and confirms with Enter, in whichever order the turn gives.
+    void PlayRoundWonByTheLeftPlayer() {
+        ASSERT_EQ(FocusedWidget(), Form1->Volgendebutton);
+        PressKey(FocusedWidget(), Qt::Key_Space);
+        Settle();
+        const int angle = Match.Angle;
+        const int farOff = angle < 90 ? 180 : 1;
+        for (int entry = 0; entry < 2; ++entry) {
+            QWidget* box = FocusedWidget();
+            ASSERT_TRUE(box == Form1->Edit1 || box == Form1->Edit2);
+            ClearField(box);
+            TypeText(box, std::to_string(box == Form1->Edit1 ? angle : farOff));
+            PressEnter(box);
+            Settle();
+        }
+    }
+};
+
+TEST_F(WholeRun, FromTheNamesThroughAWonMatchToStoppen) {
+    StartRunning();
+    PressEnter(FocusedWidget());
+    Settle();
+    PressEnter(FocusedWidget());
+    Settle();
+
+    Click(Form2->StartButton);
+    Settle();
+    ASSERT_EQ(Application->ActiveForm(), Form1);
+    EXPECT_EQ(Form1->Volgendebutton->Caption(), "Start");
+    PlayRoundWonByTheLeftPlayer();
+    EXPECT_EQ(Form1->ScoreLabel1->Caption(), "20");
+    EXPECT_EQ(Form1->ScoreLabel2->Caption(), "0");
+    EXPECT_FALSE(Form5->Visible());
+
+    // Shortens the match: the next round takes the left player past 250.
+    Match.Scores = {240, 0};
+    PlayRoundWonByTheLeftPlayer();
+    ASSERT_TRUE(Form5->Visible());
+    EXPECT_EQ(Form5->WinnaarLabel->Caption(), "Speler links heeft gewonnen!");
+    EXPECT_FALSE(Form1->isEnabled());
+
+    ASSERT_EQ(FocusedWidget(), Form5->Button1);
+    PressKey(FocusedWidget(), Qt::Key_Space);
+    Settle();
+    EXPECT_FALSE(Form5->Visible());
+    EXPECT_EQ(Application->ActiveForm(), Form2);
+    EXPECT_TRUE(Form2->isEnabled());
+    EXPECT_TRUE(Form1->isEnabled());
+
+    Click(Form2->StartButton);
+    Settle();
+    EXPECT_EQ(Application->ActiveForm(), Form1);
+    EXPECT_EQ(Form1->Volgendebutton->Caption(), "Start");
+    EXPECT_EQ(Form1->ScoreLabel1->Caption(), "0");
+    EXPECT_EQ(Form1->ScoreLabel2->Caption(), "0");
+
+    Click(Form1->Button1);
+    Settle();
+    ASSERT_EQ(Application->ActiveForm(), Form2);
+    EXPECT_FALSE(Application->Terminated());
+    Click(Form2->StopButton);
+    EXPECT_TRUE(Application->Terminated());
+}
+
+} // namespace
