@@ -1,4 +1,5 @@
 #include "board/tarvek.h"
+#include "frame/Scaling.h"
 #include "match/MatchState.h"
 #include "match/Rules.h"
 #include "platform/Screen.h"
@@ -9,6 +10,7 @@
 #include "windows/Unit4.h"
 #include "windows/Unit5.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -76,8 +78,10 @@ void StartMatch() {
     ResetMatch(Match);
     // The figure is computed from the bounds set here, so the board keeps
     // them instead of taking whatever size a maximized window would get.
+    // On a screen wider than the layout the board keeps to the layout's
+    // width, so the figure stays centred over the area that is erased.
     Form1->SetWindowState(TWindowState::wsNormal);
-    Form1->SetBounds(0, 0, Screen->Width(), CheckedSub(Screen->Height(), 25));
+    Form1->SetBounds(0, 0, std::min(Screen->Width(), Scale(800)), CheckedSub(Screen->Height(), 25));
     Form1->SetEnabled(true);
     Form1->Volgendebutton->SetEnabled(true);
     Form1->Volgendebutton->SetCaption("Start");

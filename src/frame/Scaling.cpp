@@ -2,10 +2,15 @@
 
 #include "runtime/Checked.h"
 
+#include <algorithm>
+
 double ScaleFactor = 0.0;
 
-void SetScaleFactor(std::int32_t screenWidth) {
-    ScaleFactor = static_cast<double>(static_cast<long double>(screenWidth) / 800.0L);
+void SetScaleFactor(std::int32_t screenWidth, std::int32_t screenHeight) {
+    long double factor = static_cast<long double>(screenWidth) / 800.0L;
+    if (screenHeight > 0)
+        factor = std::min(factor, static_cast<long double>(screenHeight) / 600.0L);
+    ScaleFactor = static_cast<double>(factor);
 }
 
 namespace {

@@ -49,6 +49,7 @@ public:
 
     // Draws into an image that keeps its pixels between repaints.
     TCanvas& Canvas() { return *canvas_; }
+    const QImage& CanvasImage() const { return backing_; }
     // Background, then OnPaint: what a window shows after being uncovered.
     void RepaintFromScratch();
 

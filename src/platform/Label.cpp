@@ -11,6 +11,9 @@ TLabel::TLabel(TForm& form) : QLabel(&form), TControl(static_cast<QWidget&>(*thi
 
 void TLabel::SetCaption(const std::string& caption) {
     caption_ = caption;
+    // A label without text shows nothing, not even its background, so it
+    // leaves no mark on what the window draws beneath it.
+    setAutoFillBackground(!caption.empty());
     setText(QString::fromStdString(caption));
     AutoSize();
 }

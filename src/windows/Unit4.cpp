@@ -56,7 +56,7 @@ void TForm4::BuildDesign() {
 }
 
 void TForm4::FormCreate() {
-    SetScaleFactor(Screen->Width());
+    SetScaleFactor(Screen->Width(), Screen->Height());
     // The window's place comes from its own constants, not its design place.
     SetWidth(Scale(Width()));
     SetLeft(Scale(13));

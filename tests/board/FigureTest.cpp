@@ -127,6 +127,40 @@ TEST_P(EraseOnScreen, CoversTheFigureStrokeForStrokeAndFillsTheProtractorArea) {
     EXPECT_TRUE(Form1->Label2->Visible());
 }
 
+// The next round's erase must leave nothing of the last figure and its
+// protractor, whatever the screen's shape and wherever the angle points.
+class EraseLeavesNothing : public BoardTest,
+                           public ::testing::WithParamInterface<std::pair<int, int>> { };
+
+TEST_P(EraseLeavesNothing, OfAMeasuredAngleInAnyDirection) {
+    const auto [width, height] = GetParam();
+    StartProgram(width, height);
+    StartMatch();
+    const BoardBounds board {Form1->Left(), Form1->Top(), Form1->Width(), Form1->Height()};
+    const std::pair<int, int> anglesAndDirections[] = {{179, 0}, {179, 170}, {90, 90}, {5, 0}};
+    for (const auto& [angle, direction] : anglesAndDirections) {
+        SCOPED_TRACE(std::to_string(angle) + " from " + std::to_string(direction));
+        PinRound(board, angle, direction);
+        MeasureAngle();
+        EraseBoard();
+        const QImage& canvas = Form1->CanvasImage();
+        int left = 0;
+        for (int y = 0; y < canvas.height(); ++y)
+            for (int x = 0; x < canvas.width(); ++x) {
+                const QRgb pixel = canvas.pixel(x, y);
+                left += pixel == ToQColor(clRed).rgb() || pixel == ToQColor(clNavy).rgb();
+            }
+        EXPECT_EQ(left, 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, EraseLeavesNothing,
+    ::testing::Values(
+        std::pair {800, 600}, std::pair {1024, 768}, std::pair {1920, 1080}, std::pair {1366, 768}),
+    [](const auto& info) {
+        return std::to_string(info.param.first) + "x" + std::to_string(info.param.second);
+    });
+
 INSTANTIATE_TEST_SUITE_P(Board, EraseOnScreen,
     ::testing::Values(EraseCase {800, 600, {150, 0, 640, 400}, {230, 400, 518, 463}},
         EraseCase {1024, 768, {192, 0, 819, 512}, {294, 512, 663, 593}}));

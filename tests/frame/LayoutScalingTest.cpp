@@ -170,4 +170,40 @@ TEST_P(TheScreenOf, ScalesTheHelpWindowWithinSixteenBits) {
 INSTANTIATE_TEST_SUITE_P(Widths, TheScreenOf, ::testing::ValuesIn(Layouts),
     [](const auto& info) { return "Width" + std::to_string(info.param.screenWidth); });
 
+// Classroom screens are mostly wider than the 4:3 the windows were drawn
+// for; scaled by the width alone, Beginnen, Stoppen and the board's sliders
+// would fall below the bottom of the screen.
+class AWideScreen : public GameFixture, public ::testing::WithParamInterface<std::pair<int, int>> {
+protected:
+    // The controls whose bottom or right edge lies outside the window.
+    static std::vector<std::string> Outside(const TForm& window) {
+        std::vector<std::string> outside;
+        for (const QWidget* child : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            const QRect bounds = child->geometry();
+            if (bounds.right() >= window.width() || bounds.bottom() >= window.height())
+                outside.push_back(child->metaObject()->className() + std::string(" at ")
+                    + std::to_string(bounds.x()) + "," + std::to_string(bounds.y()));
+        }
+        return outside;
+    }
+};
+
+TEST_P(AWideScreen, KeepsEveryControlOfTheStartWindowAndTheBoardOnTheScreen) {
+    const auto [width, height] = GetParam();
+    StartProgram(width, height);
+    Form2->SetBounds(0, 0, width, height - 25);
+    StartMatch();
+
+    EXPECT_EQ(Outside(*Form2), std::vector<std::string> {});
+    EXPECT_EQ(Outside(*Form1), std::vector<std::string> {});
+    EXPECT_LE(Form4->Top() + Form4->Height(), height);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, AWideScreen,
+    ::testing::Values(std::pair {1920, 1080}, std::pair {1366, 768}, std::pair {1280, 800},
+        std::pair {1024, 768}),
+    [](const auto& info) {
+        return std::to_string(info.param.first) + "x" + std::to_string(info.param.second);
+    });
+
 } // namespace

@@ -21,6 +21,7 @@ protected:
 struct ScreenCase {
     std::string name;
     std::int32_t screenWidth;
+    std::int32_t screenHeight;
     double factor;
     std::vector<std::pair<std::int32_t, std::int32_t>> designToScreen;
 };
@@ -29,7 +30,7 @@ class ScaleOnScreen : public ScalingTest, public ::testing::WithParamInterface<S
 
 TEST_P(ScaleOnScreen, ScalesEveryDesignValueAndRoundsHalvesToEven) {
     const ScreenCase& screen = GetParam();
-    SetScaleFactor(screen.screenWidth);
+    SetScaleFactor(screen.screenWidth, screen.screenHeight);
     EXPECT_EQ(ScaleFactor, screen.factor);
     for (const auto& [design, expected] : screen.designToScreen) {
         SCOPED_TRACE(design);
@@ -39,22 +40,29 @@ TEST_P(ScaleOnScreen, ScalesEveryDesignValueAndRoundsHalvesToEven) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ScreenWidths, ScaleOnScreen,
-    ::testing::Values(ScreenCase {"Width800KeepsTheDesign", 800, 1.0,
+    ::testing::Values(ScreenCase {"Width800KeepsTheDesign", 800, 600, 1.0,
                           {{0, 0}, {8, 8}, {13, 13}, {345, 345}, {640, 640}, {65535, 65535}}},
-        ScreenCase {"Width1024", 1024, 1.28,
+        ScreenCase {"Width1024", 1024, 768, 1.28,
             {{13, 17}, {345, 442}, {56, 72}, {40, 51}, {208, 266}, {150, 192}, {80, 102}, {8, 10},
                 {10, 13}, {110, 141}, {100, 128}, {30, 38}, {120, 154}, {640, 819}, {400, 512},
                 {230, 294}, {518, 663}, {463, 593}}},
-        ScreenCase {"Width1200HasExactHalves", 1200, 1.5,
+        ScreenCase {"Width1200HasExactHalves", 1200, 900, 1.5,
             {{75, 112}, {25, 38}, {21, 32}, {13, 20}, {345, 518}, {3, 4}, {7, 10}, {8, 12},
                 {12, 18}}},
         ScreenCase {
-            "Width1000HasExactHalves", 1000, 1.25, {{10, 12}, {30, 38}, {110, 138}, {20, 25}}},
-        ScreenCase {"Width640ShrinksTheDesign", 640, 0.8, {{8, 6}, {6, 5}, {28, 22}}}),
+            "Width1000HasExactHalves", 1000, 750, 1.25, {{10, 12}, {30, 38}, {110, 138}, {20, 25}}},
+        ScreenCase {"Width640ShrinksTheDesign", 640, 480, 0.8, {{8, 6}, {6, 5}, {28, 22}}},
+        // Wider than 4:3, the height sets the scale, so the design's bottom
+        // rows (Stoppen at 512 + 25, the board's buttons at 521) stay on it.
+        ScreenCase {"Wide1920x1080ScalesByHeight", 1920, 1080, 1.8,
+            {{800, 1440}, {537, 967}, {521, 938}, {8, 14}}},
+        ScreenCase {"Wide1366x768ScalesByHeight", 1366, 768, 1.28, {{800, 1024}, {537, 687}}},
+        ScreenCase {"Narrow1280x1024ScalesByWidth", 1280, 1024, 1.6, {{800, 1280}, {8, 13}}},
+        ScreenCase {"NoHeightKeepsTheWidth", 1024, 0, 1.28, {{800, 1024}}}),
     [](const ::testing::TestParamInfo<ScreenCase>& info) { return info.param.name; });
 
 TEST_F(ScalingTest, ScaleKeepsNegativeAndExtremeValuesAtFactorOne) {
-    SetScaleFactor(800);
+    SetScaleFactor(800, 600);
     EXPECT_EQ(Scale(-13), -13);
     EXPECT_EQ(
         Scale(std::numeric_limits<std::int32_t>::max()), std::numeric_limits<std::int32_t>::max());
@@ -68,7 +76,7 @@ TEST_F(ScalingTest, ScaleYieldsZeroBeforeAnyScreenWidthIsSet) {
 }
 
 TEST_F(ScalingTest, ScaleRaisesRangeErrorWhenTheResultLeavesInt32) {
-    SetScaleFactor(1200);
+    SetScaleFactor(1200, 900);
     EXPECT_EQ(Scale(1'431'655'764), 2'147'483'646);
     for (const std::int32_t value : {2'000'000'000, -2'000'000'000, 1'431'655'765}) {
         SCOPED_TRACE(value);
@@ -97,7 +105,7 @@ TEST_F(ScalingTest, ScaleToWordRaisesRangeErrorOutsideZeroTo65535) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.screenWidth) + " / " + std::to_string(c.design));
-        SetScaleFactor(c.screenWidth);
+        SetScaleFactor(c.screenWidth, c.screenWidth * 3 / 4);
         if (c.fits)
             EXPECT_EQ(ScaleToWord(c.design), 65535);
         else

@@ -60,7 +60,7 @@ class StartWindowFigures : public SideWindowsTest,
 // strokes, which are recorded, onto the same pictures, which must not change.
 TEST_P(StartWindowFigures, AreDrawnThroughTheScaledPointsAndRedrawnUnchanged) {
     const FiguresAtWidth& expected = GetParam();
-    StartRunning(expected.ScreenWidth, 600);
+    StartRunning(expected.ScreenWidth, expected.ScreenWidth * 3 / 4);
     std::array<QImage, 3> atStartUp;
     std::array<std::vector<TCanvasOperation>, 3> recorded;
     for (int i = 0; i < 3; ++i) {
