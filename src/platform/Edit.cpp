@@ -4,6 +4,7 @@
 #include "platform/Form.h"
 #include "platform/UpDown.h"
 
+#include <QFocusEvent>
 #include <QKeyEvent>
 
 TEdit::TEdit(TForm& form) : QLineEdit(&form), TControl(static_cast<QWidget&>(*this)) {
@@ -22,6 +23,15 @@ void TEdit::SetEnabled(bool enabled) {
     TControl::SetEnabled(enabled);
     if (upDown_)
         upDown_->FollowEdit();
+}
+
+// An edit that gets the focus from the keyboard or from the program selects
+// its text, so the first typed character replaces it (a default name, the
+// "0" of an estimate); a click still places the cursor.
+void TEdit::focusInEvent(QFocusEvent* event) {
+    QLineEdit::focusInEvent(event);
+    if (event->reason() != Qt::MouseFocusReason)
+        selectAll();
 }
 
 void TEdit::keyPressEvent(QKeyEvent* event) {

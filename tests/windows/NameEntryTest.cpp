@@ -35,6 +35,20 @@ TEST_F(NameEntry, EnterInBothFieldsPutsTheDefaultNamesOnTheBoard) {
     EXPECT_EQ(Form4->Edit2->Text(), "Speler rechts");
 }
 
+// A pupil just types a name: whatever the field held is replaced, in both
+// fields, without first having to delete the default.
+TEST_F(NameEntry, TypingIntoAFieldThatJustGotTheFocusReplacesItsText) {
+    StartRunning();
+    TypeText(FocusedWidget(), "Noor");
+    PressEnter(FocusedWidget());
+    Settle();
+    TypeText(FocusedWidget(), "Daan");
+    PressEnter(FocusedWidget());
+
+    EXPECT_EQ(Form1->Label1->Caption(), "Noor");
+    EXPECT_EQ(Form1->Label2->Caption(), "Daan");
+}
+
 TEST_F(NameEntry, AnEmptiedSecondFieldGivesTheRightPlayerAnEmptyName) {
     StartRunning();
     PressEnter(FocusedWidget());
