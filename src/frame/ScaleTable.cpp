@@ -3,9 +3,7 @@
 #include "frame/Scaling.h"
 #include "platform/Control.h"
 
-namespace {
-
-void ApplyStep(TControl& control, ScaleStep step, ScaleOperation scale) {
+void ApplyScaleStep(TControl& control, ScaleStep step, ScaleOperation scale) {
     switch (step) {
     case ScaleStep::Left:
         control.SetLeft(scale(control.Left()));
@@ -28,12 +26,10 @@ void ApplyStep(TControl& control, ScaleStep step, ScaleOperation scale) {
     }
 }
 
-} // namespace
-
 void ApplyScaleTable(const std::vector<ScaleRow>& rows, ScaleOperation scale) {
     for (const ScaleRow& row : rows) {
         for (ScaleStep step : row.Steps)
-            ApplyStep(*row.Control, step, scale);
+            ApplyScaleStep(*row.Control, step, scale);
     }
 }
 

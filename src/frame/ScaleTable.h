@@ -17,6 +17,10 @@ struct ScaleRow {
     std::vector<ScaleStep> Steps;
 };
 
+// Reads the control's current value of one property, passes it through
+// `scale` and writes the result back.
+void ApplyScaleStep(TControl& control, ScaleStep step, ScaleOperation scale);
+
 // Each step reads the control's current value, passes it through `scale`
 // and writes it back, rows from top to bottom. A failing step raises and
 // leaves the rest unscaled.

@@ -149,9 +149,7 @@ void TForm2::FormCreate() {
     SetLeft(0);
     SetTop(0);
     SetHeight(CheckedSub(Screen->Height(), 25));
-    TFont font = Font();
-    font.SetSize(Scale(font.Size()));
-    SetFont(font);
+    ApplyScaleStep(*this, ScaleStep::Font, Scale);
 
     ApplyScaleTable(
         {

@@ -62,9 +62,7 @@ void TForm4::FormCreate() {
     SetLeft(Scale(13));
     SetTop(Scale(345));
     SetHeight(Scale(Height()));
-    TFont font = Font();
-    font.SetSize(Scale(font.Size()));
-    SetFont(font);
+    ApplyScaleStep(*this, ScaleStep::Font, Scale);
 
     ApplyScaleTable(
         {
