@@ -51,7 +51,7 @@ void TCanvas::Record(TCanvasOperation operation) const {
 void TCanvas::MoveTo(int x, int y) {
     penX_ = x;
     penY_ = y;
-    Record({TCanvasOperation::Kind::MoveTo, x, y});
+    Record({TCanvasOperation::Kind::MoveTo, x, y, 0, 0, {}});
 }
 
 void TCanvas::LineTo(int x, int y) {
