@@ -89,7 +89,7 @@ void TControl::SetEnabled(bool enabled) {
             form->ForgetActiveControl();
         // Qt would hand the focus on to the next control, which would then
         // run its OnEnter; taking it away leaves no control focused.
-        if (widget_.hasFocus() || (widget_.window()->focusWidget() == &widget_))
+        if (widget_.window()->focusWidget() == &widget_)
             widget_.clearFocus();
     }
     widget_.setEnabled(enabled);

@@ -51,10 +51,12 @@ void TForm::SetClientSize(int width, int height) {
 
 void TForm::SetBorderStyle(TBorderStyle style) {
     borderStyle_ = style;
-    if (style == TBorderStyle::bsSingle)
+    if (style == TBorderStyle::bsSingle) {
         setFixedSize(size());
-    else
-        setMinimumSize(0, 0), setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    } else {
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    }
     ApplyWindowFlags();
 }
 
