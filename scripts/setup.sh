@@ -5,12 +5,11 @@ set -euo pipefail
 
 packages=(
   cmake g++ make pkg-config
-  qt6-base-dev libgtest-dev libcanberra-dev libcanberra-pulse
+  qt6-base-dev qt6-wayland libxcb1-dev libgtest-dev libcanberra-dev libcanberra-pulse
   fonts-wine fonts-liberation2 fonts-dejavu-core sound-theme-freedesktop
+  # The desktop tests: a virtual screen, two window managers, input and screenshots.
+  xvfb openbox metacity xdotool x11-utils imagemagick
 )
-if [ "${1:-}" = "--with-display-tools" ]; then
-  packages+=(xvfb xdotool imagemagick)
-fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,20 +1,27 @@
+#include "frame/PlatformChoice.h"
 #include "frame/Startup.h"
 #include "platform/Application.h"
 
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <dlfcn.h>
+#include <string>
 
 namespace {
 
+void ChoosePlatform() {
+    const std::string platform
+        = ChooseQtPlatform(std::getenv("QT_QPA_PLATFORM"), std::getenv("WAYLAND_DISPLAY"));
+    if (!platform.empty())
+        setenv("QT_QPA_PLATFORM", platform.c_str(), 1);
+}
+
 // Qt aborts with a core dump when it cannot reach a display; say so plainly
-// instead. Only the X11 platform is checked: another platform chosen through
-// QT_QPA_PLATFORM reports for itself.
+// instead. Only the X11 platform is checked: any other platform reports for
+// itself, and a list of platforms falls back on the next.
 bool DisplayReachable() {
-    const char* platform = std::getenv("QT_QPA_PLATFORM");
-    if (platform && *platform && std::strncmp(platform, "xcb", 3) != 0)
+    if (!OnlyX11(std::getenv("QT_QPA_PLATFORM")))
         return true;
     const char* display = std::getenv("DISPLAY");
     if (!display || !*display)
@@ -41,6 +48,7 @@ bool DisplayReachable() {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    ChoosePlatform();
     if (!DisplayReachable()) {
         const char* display = std::getenv("DISPLAY");
         std::fprintf(stderr,

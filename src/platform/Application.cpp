@@ -7,10 +7,45 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QMessageBox>
+#include <QWindow>
 #include <algorithm>
 
 namespace {
 TApplication TheApplication;
+
+bool IsPlayerInput(QEvent::Type type) {
+    switch (type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::Shortcut:
+    case QEvent::ShortcutOverride:
+    case QEvent::ContextMenu:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Drops the player's input to a window that must not take it: one that is
+// disabled, or one that lies behind the window in use. A window manager may
+// still raise and focus such a window on a click, and on screens wider than
+// the board the start window shows beside it; neither may reach a handler.
+class InputGate final : public QObject {
+protected:
+    bool eventFilter(QObject* target, QEvent* event) override {
+        if (!IsPlayerInput(event->type()) || !target->isWidgetType())
+            return false;
+        const auto* form = dynamic_cast<const TForm*>(static_cast<QWidget*>(target)->window());
+        return form && !form->AcceptsInput();
+    }
+};
 
 void ShowErrorBox(const std::string& caption, const std::string& text) {
     QMessageBox box(QMessageBox::Critical, QString::fromStdString(caption),
@@ -52,6 +87,29 @@ bool Dispatch(const std::function<void()>& handler) {
 void TApplication::Initialize() {
     QApplication::setQuitOnLastWindowClosed(false);
     RegisterStandInFonts();
+    static InputGate gate;
+    qApp->installEventFilter(&gate);
+    QObject::connect(qApp, &QGuiApplication::focusWindowChanged, qApp,
+        [this](QWindow* focused) { KeepWindowInUseInFront(focused); });
+}
+
+// A window manager raises and focuses whatever window is clicked, a disabled
+// one too, which would bury the window the player must use (name entry,
+// help, winner, the board during a match) under the full-screen start
+// window. Whenever another of the program's windows takes the focus, the
+// window in use (or an open message box) is raised and focused again.
+void TApplication::KeepWindowInUseInFront(QWindow* focused) const {
+    if (!focused)
+        return;
+    const bool programWindow = std::any_of(forms_.begin(), forms_.end(),
+        [focused](const auto& form) { return form->windowHandle() == focused; });
+    QWidget* wanted = QApplication::activeModalWidget();
+    if (!wanted)
+        wanted = WindowInUse();
+    if (!programWindow || !wanted || wanted->windowHandle() == focused)
+        return;
+    wanted->raise();
+    wanted->activateWindow();
 }
 
 void TApplication::Adopt(std::unique_ptr<TForm> form) {

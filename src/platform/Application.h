@@ -4,6 +4,8 @@
 #include "platform/Form.h"
 
 #include <exception>
+
+class QWindow;
 #include <functional>
 #include <memory>
 #include <string>
@@ -43,6 +45,9 @@ public:
     std::string Title() const;
     TForm* MainForm() const { return mainForm_; }
     TForm* ActiveForm() const { return activeForm_; }
+    // The window the player is to use now: the one the program last brought
+    // to the front and has not hidden since. Null before any is shown.
+    TForm* WindowInUse() const { return zOrder_.empty() ? nullptr : zOrder_.front(); }
 
     // Called by forms: a form came to the front / was hidden.
     void FormBroughtToFront(TForm& form);
@@ -53,6 +58,7 @@ public:
 
 private:
     void Adopt(std::unique_ptr<TForm> form);
+    void KeepWindowInUseInFront(QWindow* focused) const;
     void Activate(TForm* form);
 
     std::vector<std::unique_ptr<TForm>> forms_;

@@ -7,28 +7,20 @@
 TControl::TControl(QWidget& widget) : widget_(widget) {
 }
 
-namespace {
-// A window's outer frame adds to its client size; under a desktop without a
-// window manager, and offscreen, there is none.
-QSize FrameExtra(const QWidget& window) {
-    return window.frameGeometry().size() - window.geometry().size();
-}
-} // namespace
-
 int TControl::Left() const {
-    return widget_.isWindow() ? widget_.frameGeometry().x() : widget_.x();
+    return widget_.x();
 }
 
 int TControl::Top() const {
-    return widget_.isWindow() ? widget_.frameGeometry().y() : widget_.y();
+    return widget_.y();
 }
 
 int TControl::Width() const {
-    return widget_.isWindow() ? widget_.frameGeometry().width() : widget_.width();
+    return widget_.width();
 }
 
 int TControl::Height() const {
-    return widget_.isWindow() ? widget_.frameGeometry().height() : widget_.height();
+    return widget_.height();
 }
 
 void TControl::SetLeft(int left) {
@@ -46,18 +38,7 @@ void TControl::SetHeight(int height) {
 
 void TControl::SetBounds(int left, int top, int width, int height) {
     height = FittedHeight(height);
-    if (widget_.isWindow()) {
-        const QSize extra = FrameExtra(widget_);
-        widget_.move(left, top);
-        const QSize client(
-            std::max(0, width - extra.width()), std::max(0, height - extra.height()));
-        if (widget_.minimumSize() == widget_.maximumSize())
-            widget_.setFixedSize(client);
-        else
-            widget_.resize(client);
-    } else {
-        widget_.setGeometry(left, top, std::max(0, width), std::max(0, height));
-    }
+    widget_.setGeometry(left, top, std::max(0, width), std::max(0, height));
     BoundsChanged();
 }
 
@@ -77,8 +58,6 @@ void TControl::SetVisible(bool visible) {
     visible ? Show() : Hide();
 }
 
-// The control's own setting; a disabled window greys its controls without
-// changing theirs.
 bool TControl::Enabled() const {
     return !widget_.testAttribute(Qt::WA_ForceDisabled);
 }

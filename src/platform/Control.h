@@ -20,22 +20,22 @@ public:
 
     // A control's bounds are relative to its window's client area; a window's
     // are its outer frame in screen pixels.
-    int Left() const;
-    int Top() const;
-    int Width() const;
-    int Height() const;
+    virtual int Left() const;
+    virtual int Top() const;
+    virtual int Width() const;
+    virtual int Height() const;
     void SetLeft(int left);
     void SetTop(int top);
     void SetWidth(int width);
     void SetHeight(int height);
-    void SetBounds(int left, int top, int width, int height);
+    virtual void SetBounds(int left, int top, int width, int height);
 
     bool Visible() const;
     virtual void Show();
     virtual void Hide();
     void SetVisible(bool visible);
 
-    bool Enabled() const;
+    virtual bool Enabled() const;
     // Disabling the control that has the focus takes the focus from it.
     virtual void SetEnabled(bool enabled);
 

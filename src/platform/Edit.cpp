@@ -62,6 +62,8 @@ int TEdit::FittedHeight(int) const {
 void TEdit::FontChanged() {
     QPalette palette = this->palette();
     palette.setColor(QPalette::Text, ToQColor(Font().Color));
+    // A locked box still shows its number, greyed like any disabled text.
+    palette.setColor(QPalette::Disabled, QPalette::Text, ToQColor(clGrayText));
     setPalette(palette);
     TControl::FontChanged();
     SetHeight(Height());

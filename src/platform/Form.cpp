@@ -5,13 +5,16 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QMoveEvent>
 #include <QPainter>
+#include <QTimer>
 #include <algorithm>
 
 TForm::TForm()
     : QWidget(nullptr, Qt::Window), TControl(static_cast<QWidget&>(*this)),
       backing_(1, 1, QImage::Format_RGB32), canvas_(std::make_unique<TCanvas>(backing_)) {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    outer_ = geometry();
     canvas_->OnChanged = [this](const QRect& area) { update(area); };
     SetFont(TFont {});
     SetColor(clBtnFace);
@@ -43,10 +46,9 @@ void TForm::SetCaption(const std::string& caption) {
 }
 
 void TForm::SetClientSize(int width, int height) {
-    if (borderStyle_ == TBorderStyle::bsSingle)
-        setFixedSize(width, height);
-    else
-        resize(width, height);
+    const QMargins frame = Frame();
+    outer_.setSize(QSize(width, height).grownBy(frame));
+    FitToOuterBounds();
 }
 
 void TForm::SetBorderStyle(TBorderStyle style) {
@@ -65,14 +67,21 @@ void TForm::SetBorderIcons(TBorderIcons icons) {
     ApplyWindowFlags();
 }
 
+// The close box comes with the system menu, and a fixed-size window cannot
+// be maximized.
+TitleBarButtons TForm::Buttons() const {
+    const bool menu = borderIcons_.SystemMenu;
+    return {menu, menu && borderIcons_.Minimize, menu && borderIcons_.Maximize && !FixedSize()};
+}
+
 void TForm::ApplyWindowFlags() {
+    const TitleBarButtons buttons = Buttons();
     Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-    if (borderIcons_.SystemMenu)
+    if (buttons.Close)
         flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-    if (borderIcons_.SystemMenu && borderIcons_.Minimize)
+    if (buttons.Minimize)
         flags |= Qt::WindowMinimizeButtonHint;
-    if (borderIcons_.SystemMenu && borderIcons_.Maximize
-        && borderStyle_ == TBorderStyle::bsSizeable)
+    if (buttons.Maximize)
         flags |= Qt::WindowMaximizeButtonHint;
     const bool wasVisible = isVisible();
     setWindowFlags(flags);
@@ -81,7 +90,50 @@ void TForm::ApplyWindowFlags() {
 }
 
 void TForm::CenterOnScreen() {
-    move((Screen->Width() - Width()) / 2, (Screen->Height() - Height()) / 2);
+    SetBounds(
+        (Screen->Width() - Width()) / 2, (Screen->Height() - Height()) / 2, Width(), Height());
+}
+
+void TForm::SetBounds(int left, int top, int width, int height) {
+    outer_ = QRect(left, top, std::max(0, width), std::max(0, height));
+    FitToOuterBounds();
+}
+
+// Until the window manager has framed a window, its frame is taken to be
+// like the last one seen on a window of the program: they all wear the same
+// decoration, so a window shown later fits at once.
+QMargins TForm::Frame() const {
+    static QMargins lastSeen;
+    const QRect frame = frameGeometry();
+    const QRect client = geometry();
+    const QMargins actual(client.left() - frame.left(), client.top() - frame.top(),
+        frame.right() - client.right(), frame.bottom() - client.bottom());
+    if (actual.isNull())
+        return lastSeen;
+    lastSeen = actual;
+    return actual;
+}
+
+void TForm::FitToOuterBounds() {
+    fittedFrame_ = Frame();
+    const QSize client = outer_.size().shrunkBy(fittedFrame_).expandedTo(QSize(0, 0));
+    // A top-level window's position is that of its frame.
+    move(outer_.topLeft());
+    if (FixedSize())
+        setFixedSize(client);
+    else
+        resize(client);
+}
+
+// The frame arrives after the window is first shown (and changes if the
+// window manager changes its decoration): the client area then shrinks so
+// that the frame keeps the bounds the program gave, the first time as every
+// time.
+void TForm::FollowFrameChange() {
+    if (!isVisible())
+        return;
+    if (Frame() != fittedFrame_)
+        FitToOuterBounds();
 }
 
 void TForm::Show() {
@@ -90,10 +142,14 @@ void TForm::Show() {
         if (!shownBefore_ && position_ == TPosition::poScreenCenter)
             CenterOnScreen();
         shownBefore_ = true;
-        if (windowState_ == TWindowState::wsMaximized)
+        RequestTitleBarButtons(*this, Buttons(), !FixedSize());
+        // A fixed-size window cannot be maximized by a window manager; such
+        // a window is given bounds that cover the screen instead.
+        if (windowState_ == TWindowState::wsMaximized && !FixedSize())
             showMaximized();
         else
             QWidget::show();
+        FollowFrameChange();
     }
     RepaintFromScratch();
     raise();
@@ -148,8 +204,32 @@ void TForm::paintEvent(QPaintEvent* event) {
     painter.drawImage(event->rect(), backing_, event->rect());
 }
 
+// Some window managers offer a minimize button whatever the window asks for,
+// and a classroom desktop may have no task bar to bring the window back
+// from. A window whose design has no minimize box comes straight back, and
+// the window in use stays in front.
+void TForm::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange || !(windowState() & Qt::WindowMinimized)
+        || Buttons().Minimize)
+        return;
+    QTimer::singleShot(0, this, [this] {
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+        if (TForm* inUse = Application->WindowInUse()) {
+            inUse->raise();
+            inUse->activateWindow();
+        }
+    });
+}
+
+void TForm::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    FollowFrameChange();
+}
+
 void TForm::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
+    FollowFrameChange();
     const QSize wanted = size().expandedTo(backing_.size());
     if (wanted == backing_.size())
         return;
@@ -162,9 +242,9 @@ void TForm::resizeEvent(QResizeEvent* event) {
 
 void TForm::closeEvent(QCloseEvent* event) {
     event->ignore();
-    // A disabled window takes no input, the close command included: the
-    // window that disabled it is the one to use.
-    if (!isEnabled())
+    // A disabled or covered window takes no input, the close command
+    // included: the window in front is the one to use.
+    if (!AcceptsInput())
         return;
     TCloseAction action = TCloseAction::caHide;
     if (!Fire(OnClose, action) || action == TCloseAction::caNone)
@@ -173,4 +253,9 @@ void TForm::closeEvent(QCloseEvent* event) {
         Application->Terminate();
     else
         Hide();
+}
+
+bool TForm::AcceptsInput() const {
+    const TForm* inUse = Application->WindowInUse();
+    return enabled_ && (!inUse || inUse == this);
 }

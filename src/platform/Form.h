@@ -2,8 +2,11 @@
 
 #include "platform/Canvas.h"
 #include "platform/Control.h"
+#include "platform/WindowManager.h"
 
 #include <QImage>
+#include <QMargins>
+#include <QRect>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -47,6 +50,24 @@ public:
     void Show() override;
     void Hide() override;
 
+    // A window's bounds are its outer frame in screen pixels, as the program
+    // set them. The frame is known only once the window manager has framed
+    // the window; the window is then fitted again, so the frame, not the
+    // client area, keeps the bounds given.
+    int Left() const override { return outer_.x(); }
+    int Top() const override { return outer_.y(); }
+    int Width() const override { return outer_.width(); }
+    int Height() const override { return outer_.height(); }
+    void SetBounds(int left, int top, int width, int height) override;
+
+    // A disabled window takes no input but keeps its controls' looks: each
+    // control is drawn by its own enabled state.
+    bool Enabled() const override { return enabled_; }
+    void SetEnabled(bool enabled) override { enabled_ = enabled; }
+    // Whether the player's clicks, keys and close command reach the window:
+    // only while it is enabled and is the program's window in use.
+    bool AcceptsInput() const;
+
     // Draws into an image that keeps its pixels between repaints.
     TCanvas& Canvas() { return *canvas_; }
     const QImage& CanvasImage() const { return backing_; }
@@ -72,12 +93,20 @@ protected:
     void FontChanged() override;
     void ColorChanged() override;
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
     void ApplyWindowFlags();
     void CenterOnScreen();
+    TitleBarButtons Buttons() const;
+    bool FixedSize() const { return borderStyle_ == TBorderStyle::bsSingle; }
+    QMargins Frame() const;
+    // Places the window so that its frame, as far as it is known, covers outer_.
+    void FitToOuterBounds();
+    void FollowFrameChange();
 
     std::vector<TControl*> controls_;
     TControl* activeControl_ = nullptr;
@@ -87,6 +116,9 @@ private:
     TPosition position_ = TPosition::poDesigned;
     bool designVisible_ = false;
     bool shownBefore_ = false;
+    bool enabled_ = true;
+    QRect outer_;
+    QMargins fittedFrame_;
     QImage backing_;
     std::unique_ptr<TCanvas> canvas_;
 };

@@ -11,6 +11,8 @@ QColor ToQColor(TColor color) {
         return QColor(240, 240, 240);
     case clWindowText:
         return QColor(0, 0, 0);
+    case clGrayText:
+        return QColor(109, 109, 109);
     default:
         return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
     }
@@ -26,9 +28,10 @@ void TFont::SetSize(int points) {
 
 QFont TFont::ToQFont() const {
     // Wine's "MS Sans Serif" is a set of bitmaps, and Qt draws every size of
-    // it with the 8-point one; any other size is drawn in Tahoma, its scalable
-    // successor, so that a scaled font really grows.
-    const bool bitmapCannotServe = Name == "MS Sans Serif" && std::abs(Height) != 11;
+    // it with the 8-point one, which has no bold; any other size, and bold,
+    // is drawn in Tahoma, its scalable successor, so that a scaled font
+    // really grows and bold text looks bold.
+    const bool bitmapCannotServe = Name == "MS Sans Serif" && (std::abs(Height) != 11 || Bold);
     QFont font(QString::fromStdString(bitmapCannotServe ? "Tahoma" : Name));
     font.setPixelSize(std::max(1, std::abs(Height)));
     font.setBold(Bold);

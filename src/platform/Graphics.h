@@ -19,6 +19,7 @@ constexpr TColor clYellow = 0x00FFFF;
 constexpr TColor clWhite = 0xFFFFFF;
 constexpr TColor clBtnFace = 0x8000000F;
 constexpr TColor clWindowText = 0x80000008;
+constexpr TColor clGrayText = 0x80000011;
 
 QColor ToQColor(TColor color);
 

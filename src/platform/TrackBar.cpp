@@ -43,8 +43,13 @@ void TTrackBar::paintEvent(QPaintEvent*) {
     QStyleOptionSlider option;
     initStyleOption(&option);
 
-    option.subControls = QStyle::SC_SliderGroove | QStyle::SC_SliderTickmarks;
-    style()->drawComplexControl(QStyle::CC_Slider, &option, &painter, this);
+    // The style would fill the channel up to the thumb; the only band shown
+    // is the selection, so the channel is drawn as if the thumb stood at the start.
+    QStyleOptionSlider channel = option;
+    channel.subControls = QStyle::SC_SliderGroove | QStyle::SC_SliderTickmarks;
+    channel.sliderPosition = channel.minimum;
+    channel.sliderValue = channel.minimum;
+    style()->drawComplexControl(QStyle::CC_Slider, &channel, &painter, this);
 
     if (selEnd_ > selStart_) {
         const QRect groove

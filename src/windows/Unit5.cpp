@@ -49,9 +49,9 @@ void TForm5::FormCreate() {
     RememberLayout();
 }
 
-// Widths here are of the client area (width()); Width() adds the frame.
+// The scaled bounds are the window's outer bounds, frame included.
 void TForm5::RememberLayout() {
-    layoutClientWidth_ = width();
+    layoutWidth_ = Width();
     layoutButtonLeft_ = Button1->Left();
     layoutLabelFont_ = WinnaarLabel->Font();
 }
@@ -67,29 +67,29 @@ void TForm5::FormShow() {
 // screen is set in smaller type. Either way the whole name shows.
 void TForm5::FitToWinnerText() {
     const int margin = WinnaarLabel->Left();
-    const int widestClient = Screen->Width() - (Width() - width());
+    const int frame = Width() - width();
+    const int widestClient = Screen->Width() - frame;
     TFont font = layoutLabelFont_;
     WinnaarLabel->SetFont(font);
     while (WinnaarLabel->Width() + 2 * margin > widestClient && font.Height < -1) {
         ++font.Height;
         WinnaarLabel->SetFont(font);
     }
-    const int clientWidth = std::max(layoutClientWidth_, WinnaarLabel->Width() + 2 * margin);
-    SetClientWidthKeepingCentre(clientWidth);
+    const int width = std::max(layoutWidth_, WinnaarLabel->Width() + 2 * margin + frame);
+    SetWidthKeepingCentre(width);
     // The button keeps its place relative to the window's centre.
-    Button1->SetLeft(layoutButtonLeft_ + (clientWidth - layoutClientWidth_) / 2);
+    Button1->SetLeft(layoutButtonLeft_ + (width - layoutWidth_) / 2);
 }
 
 // The window grows or shrinks about its centre, so a window the players moved
 // stays where they put it, and it never leaves the screen. On the first
 // showing the window is centred on the screen afterwards anyway.
-void TForm5::SetClientWidthKeepingCentre(int clientWidth) {
-    const int growth = clientWidth - width();
+void TForm5::SetWidthKeepingCentre(int width) {
+    const int growth = width - Width();
     if (growth == 0)
         return;
-    const int outerWidth = Width() + growth;
-    const int left = std::clamp(Left() - growth / 2, 0, std::max(0, Screen->Width() - outerWidth));
-    SetBounds(left, Top(), outerWidth, Height());
+    const int left = std::clamp(Left() - growth / 2, 0, std::max(0, Screen->Width() - width));
+    SetBounds(left, Top(), width, Height());
 }
 
 // OK: back to the start window, with the board usable again behind it.

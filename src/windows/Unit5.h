@@ -21,10 +21,10 @@ private:
     void BuildDesign();
     void RememberLayout();
     void FitToWinnerText();
-    void SetClientWidthKeepingCentre(int clientWidth);
+    void SetWidthKeepingCentre(int width);
 
     // The layout as designed and scaled, which a long winner text widens.
-    int layoutClientWidth_ = 0;
+    int layoutWidth_ = 0;
     int layoutButtonLeft_ = 0;
     TFont layoutLabelFont_;
 };

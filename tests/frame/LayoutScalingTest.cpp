@@ -175,12 +175,14 @@ INSTANTIATE_TEST_SUITE_P(Widths, TheScreenOf, ::testing::ValuesIn(Layouts),
 // would fall below the bottom of the screen.
 class AWideScreen : public GameFixture, public ::testing::WithParamInterface<std::pair<int, int>> {
 protected:
-    // The controls whose bottom or right edge lies outside the window.
+    // The controls whose bottom or right edge lies outside the window's
+    // bounds. The layout was drawn up to the outer edge (the board's rule
+    // lines end on it), so the frame may hide their last pixels.
     static std::vector<std::string> Outside(const TForm& window) {
         std::vector<std::string> outside;
         for (const QWidget* child : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
             const QRect bounds = child->geometry();
-            if (bounds.right() >= window.width() || bounds.bottom() >= window.height())
+            if (bounds.right() >= window.Width() || bounds.bottom() >= window.Height())
                 outside.push_back(child->metaObject()->className() + std::string(" at ")
                     + std::to_string(bounds.x()) + "," + std::to_string(bounds.y()));
         }

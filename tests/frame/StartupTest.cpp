@@ -39,8 +39,6 @@ protected:
         if (event->type() == QEvent::Show && form == Form2)
             handlers.push_back(
                 Form2->Image1->HasPicture() ? "TForm2.FormShow" : "TForm2 shown bare");
-        if (event->type() == QEvent::EnabledChange && form == Form2 && !Form2->isEnabled())
-            handlers.push_back("TForm4.FormActivate");
         return false;
     }
 
@@ -88,6 +86,11 @@ TEST_F(Startup, TheHandlersRunInTheFixedOrderAndAllSeeTheLayoutScale) {
     StartupTrace trace;
 
     StartProgram(1024, 768);
+    const auto activate = Form4->OnActivate;
+    Form4->OnActivate = [&] {
+        trace.handlers.push_back("TForm4.FormActivate");
+        activate();
+    };
     RunBriefly();
 
     EXPECT_EQ(trace.handlers,
@@ -105,7 +108,11 @@ TEST_F(Startup, OnlyTheStartAndNameEntryWindowsAreOnScreenWithNameEntryInFront) 
     EXPECT_TRUE(Form4->Visible());
     EXPECT_TRUE(Form4->Enabled());
     EXPECT_TRUE(Form2->Visible());
-    EXPECT_TRUE(Form2->windowState() & Qt::WindowMaximized);
+    // Maximized by its bounds: a fixed-size window covers the screen less
+    // the task bar's 25 pixels, frame included.
+    EXPECT_EQ(
+        QRect(Form2->Left(), Form2->Top(), Form2->Width(), Form2->Height()), QRect(0, 0, 800, 575));
+    EXPECT_EQ(Form2->frameGeometry(), QRect(0, 0, 800, 575));
     EXPECT_FALSE(Form1->Visible());
     EXPECT_FALSE(Form3->Visible());
     EXPECT_FALSE(Form5->Visible());

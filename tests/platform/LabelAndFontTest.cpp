@@ -158,3 +158,20 @@ TEST_F(Label, AWindowFontChangeResizesTheLabelsThatFollowIt) {
 }
 
 } // namespace
+
+namespace {
+
+// The bitmap "MS Sans Serif" has no bold strike, so bold text in it is drawn
+// in Tahoma, which Qt can embolden, at the designed 11 pixels too.
+TEST(BoldStandIn, BoldMsSansSerifIsBoldTahomaAtEverySize) {
+    for (int height : {11, 13, 14}) {
+        const QFont font = TFont {"MS Sans Serif", -height, true, clNavy}.ToQFont();
+        EXPECT_EQ(font.family(), "Tahoma") << height;
+        EXPECT_TRUE(font.bold()) << height;
+        EXPECT_EQ(font.pixelSize(), height);
+    }
+    const TFont regular {"MS Sans Serif", -11, false, clNavy};
+    EXPECT_EQ(regular.ToQFont().family(), "MS Sans Serif");
+}
+
+} // namespace

@@ -119,4 +119,24 @@ TEST_F(TrackBar, TheSelectionBandIsKeptAndDrawnUntilItsEndIsSetToZero) {
     EXPECT_EQ(slider->grab().toImage(), withoutBand);
 }
 
+// The channel shows the selection band and nothing else: no fill up to the
+// thumb, which would look like a band that never goes away.
+TEST_F(TrackBar, TheChannelLeftOfTheThumbLooksLikeTheRestWithoutABand) {
+    form->Show();
+    slider->SetPosition(120);
+    Settle();
+    // Above the tick marks, a column left of the thumb against one right of it.
+    const auto leftLooksLikeRight = [this] {
+        const QImage image = slider->grab().toImage();
+        for (int y = 0; y < image.height() / 2; ++y)
+            if (image.pixel(image.width() / 4, y) != image.pixel(image.width() * 9 / 10, y))
+                return false;
+        return true;
+    };
+
+    EXPECT_TRUE(leftLooksLikeRight());
+    slider->SetSelEnd(120);
+    EXPECT_FALSE(leftLooksLikeRight());
+}
+
 } // namespace

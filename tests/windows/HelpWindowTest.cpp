@@ -36,7 +36,7 @@ TEST_F(HelpWindow, ShowsTheSameFixedTextEachTimeWithTheFocusOnSluiten) {
         SCOPED_TRACE("opening " + std::to_string(opening));
         Click(Form2->HelpButton);
         Settle();
-        EXPECT_FALSE(Form2->isEnabled());
+        EXPECT_FALSE(Form2->Enabled());
         EXPECT_EQ(Form3->Memo1->Lines(), HelpLines);
         ASSERT_EQ(FocusedWidget(), Form3->Button1);
 
@@ -74,7 +74,7 @@ TEST_F(HelpWindow, SluitenAndTheCloseBoxBothHandTheStartWindowBack) {
         closer.Close();
         Settle();
         EXPECT_FALSE(Form3->Visible());
-        EXPECT_TRUE(Form2->isEnabled());
+        EXPECT_TRUE(Form2->Enabled());
         EXPECT_EQ(Application->ActiveForm(), Form2);
         EXPECT_EQ(FocusedWidget(), Form2->StartButton);
         EXPECT_FALSE(Application->Terminated());

@@ -134,19 +134,19 @@ TEST_F(NameEntry, TheStartWindowIsLockedUntilTheSecondNameIsConfirmed) {
     const auto startWindowResponded
         = [] { return Form1->Visible() || Form3->Visible() || Application->Terminated(); };
 
-    EXPECT_FALSE(Form2->isEnabled());
+    EXPECT_FALSE(Form2->Enabled());
     clickEveryStartButton();
     EXPECT_FALSE(startWindowResponded());
 
     PressEnter(FocusedWidget());
     Settle();
-    EXPECT_FALSE(Form2->isEnabled());
+    EXPECT_FALSE(Form2->Enabled());
     clickEveryStartButton();
     EXPECT_FALSE(startWindowResponded());
 
     PressEnter(FocusedWidget());
     Settle();
-    EXPECT_TRUE(Form2->isEnabled());
+    EXPECT_TRUE(Form2->Enabled());
     EXPECT_EQ(Application->ActiveForm(), Form2);
     for (TButton* button : {Form2->StartButton, Form2->HelpButton, Form2->StopButton})
         EXPECT_TRUE(button->isEnabled()) << button->Caption();

@@ -54,15 +54,15 @@ TEST_F(WholeRun, FromTheNamesThroughAWonMatchToStoppen) {
     PlayRoundWonByTheLeftPlayer();
     ASSERT_TRUE(Form5->Visible());
     EXPECT_EQ(Form5->WinnaarLabel->Caption(), "Speler links heeft gewonnen!");
-    EXPECT_FALSE(Form1->isEnabled());
+    EXPECT_FALSE(Form1->Enabled());
 
     ASSERT_EQ(FocusedWidget(), Form5->Button1);
     PressKey(FocusedWidget(), Qt::Key_Space);
     Settle();
     EXPECT_FALSE(Form5->Visible());
     EXPECT_EQ(Application->ActiveForm(), Form2);
-    EXPECT_TRUE(Form2->isEnabled());
-    EXPECT_TRUE(Form1->isEnabled());
+    EXPECT_TRUE(Form2->Enabled());
+    EXPECT_TRUE(Form1->Enabled());
 
     Click(Form2->StartButton);
     Settle();

@@ -57,14 +57,14 @@ TEST_F(WinnerWindow, LocksTheBoardUntilDismissedThenLeadsBackToTheStartWindow) {
         SCOPED_TRACE(dismissal.Name);
         StartMatchOnScreen();
         AnnounceWinner("Speler links heeft gewonnen!");
-        EXPECT_FALSE(Form1->isEnabled());
+        EXPECT_FALSE(Form1->Enabled());
         EXPECT_EQ(FocusedWidget(), Form5->Button1);
 
         dismissal.Dismiss();
         Settle();
         EXPECT_FALSE(Form5->Visible());
-        EXPECT_TRUE(Form1->isEnabled());
-        EXPECT_TRUE(Form2->isEnabled());
+        EXPECT_TRUE(Form1->Enabled());
+        EXPECT_TRUE(Form2->Enabled());
         EXPECT_EQ(Application->ActiveForm(), Form2);
         EXPECT_FALSE(Application->Terminated());
         Application->DestroyForms();
@@ -125,9 +125,9 @@ INSTANTIATE_TEST_SUITE_P(Names, WinnerTextFits,
 
 TEST_F(WinnerWindow, KeepsItsDesignedLayoutForAShortName) {
     StartMatchOnScreen(800, 600);
-    const int designedWidth = Form5->width();
+    const int designedWidth = Form5->Width();
     AnnounceWinner("Speler links heeft gewonnen!");
-    EXPECT_EQ(Form5->width(), designedWidth);
+    EXPECT_EQ(Form5->Width(), designedWidth);
     EXPECT_EQ(Form5->Button1->Left(), 230);
     EXPECT_EQ(Form5->WinnaarLabel->Font().Height, -32);
 }
@@ -136,14 +136,14 @@ TEST_F(WinnerWindow, KeepsItsDesignedLayoutForAShortName) {
 // brings it back to its designed width about the same centre.
 TEST_F(WinnerWindow, WidensForALongNameAndNarrowsAgainForAShortOne) {
     StartMatchOnScreen(1024, 768);
-    const int designedWidth = Form5->width();
+    const int designedWidth = Form5->Width();
     AnnounceWinner("Alexander-Christiaan heeft gewonnen!");
-    EXPECT_GT(Form5->width(), designedWidth);
+    EXPECT_GT(Form5->Width(), designedWidth);
     const int centre = Form5->Left() + Form5->Width() / 2;
     Click(Form5->Button1);
 
     AnnounceWinner("Speler links heeft gewonnen!");
-    EXPECT_EQ(Form5->width(), designedWidth);
+    EXPECT_EQ(Form5->Width(), designedWidth);
     EXPECT_NEAR(Form5->Left() + Form5->Width() / 2, centre, 1);
 }
 
