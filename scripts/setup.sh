@@ -5,6 +5,7 @@ set -euo pipefail
 
 packages=(
   cmake g++ make pkg-config
+  librsvg2-bin desktop-file-utils appstream groff-base file dpkg-dev
   qt6-base-dev libgtest-dev libcanberra-dev libcanberra-pulse
   fonts-wine fonts-liberation2 fonts-dejavu-core sound-theme-freedesktop
 )

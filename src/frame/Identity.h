@@ -8,6 +8,6 @@ extern const char* const ProgramVersion;
 extern const char* const ProgramId;
 
 // Tells Qt and through it the desktop who the program is: its name,
-// version and desktop entry, so a taskbar finds the entry's icon. Needs
-// the QApplication.
+// version and desktop entry, so a taskbar finds the entry's icon, and an
+// icon of its own on every window. Needs the QApplication.
 void PresentToDesktop();
