@@ -2,7 +2,7 @@
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: run test build setup bench format clean
+.PHONY: run test build setup bench package format clean
 
 setup:
 	@scripts/setup.sh
@@ -16,6 +16,10 @@ run: build
 
 test: build
 	@cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+# A Debian package of the installed program, in $(BUILD_DIR).
+package: build
+	@cmake --build $(BUILD_DIR) --target package
 
 bench: build
 	@scripts/run-bench.sh $(BUILD_DIR)

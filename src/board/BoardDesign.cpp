@@ -77,6 +77,7 @@ TForm1::TForm1() {
         {2, Edit2, UpDown2, TrackBar2, Ok2Button, ScoreLabel2, GemetenLabel2, GeschatLabel2,
             Verschillabel2},
     }};
+    NameControlsForPlayers("", "");
     OnCreate = [this] { FormCreate(); };
     WireHandlers();
 }
@@ -142,7 +143,39 @@ void TForm1::BuildDesign() {
     for (std::size_t i = 1; i < std::size(tabOrder); ++i)
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
 
+    Volgendebutton->SetAccessibleDescription("Tekent een nieuwe hoek.");
+    Button1->SetAccessibleDescription("Stopt het spel en gaat terug naar het beginscherm.");
+
     SetEnabled(false);
+}
+
+namespace {
+// A player as a screen reader calls them: by name, with the side added
+// when both entered the same name, or by the side alone without a name.
+std::string PlayerCalled(const std::string& name, const std::string& otherName, const char* side) {
+    const QString trimmed = QString::fromStdString(name).trimmed();
+    if (trimmed.isEmpty())
+        return std::string("speler ") + side;
+    if (trimmed.compare(QString::fromStdString(otherName).trimmed(), Qt::CaseInsensitive) == 0)
+        return trimmed.toStdString() + " (" + side + ")";
+    return trimmed.toStdString();
+}
+} // namespace
+
+void TForm1::NameControlsForPlayers(const std::string& leftName, const std::string& rightName) {
+    for (const PlayerSide& side : sides_) {
+        const std::string player = side.Number == 1 ? PlayerCalled(leftName, rightName, "links")
+                                                    : PlayerCalled(rightName, leftName, "rechts");
+        side.Edit->SetAccessibleName("Schatting van " + player);
+        side.Edit->SetAccessibleDescription("Typ een hoek van 1 tot 180 graden en druk op Enter.");
+        side.UpDown->SetAccessibleName("Pijltjes voor de schatting van " + player);
+        side.Slider->SetAccessibleName("Schuifbalk voor de schatting van " + player);
+        side.Ok->SetAccessibleName("OK voor de schatting van " + player);
+        side.Score->SetAccessibleDescription("Punten van " + player);
+        side.Measured->SetAccessibleDescription("Gemeten hoek bij " + player);
+        side.Estimated->SetAccessibleDescription("Geschatte hoek van " + player);
+        side.Difference->SetAccessibleDescription("Verschil bij " + player);
+    }
 }
 
 void TForm1::FormCreate() {

@@ -89,6 +89,11 @@ public:
     void UpDown2Changing(bool& allowChange);
     void FormClose(TCloseAction& action);
 
+    // Tells screen readers what each control of a player's column is for,
+    // naming the player: by the name entered, or by the side before there
+    // is one.
+    void NameControlsForPlayers(const std::string& leftName, const std::string& rightName);
+
     // Player 1's or player 2's column.
     const PlayerSide& Side(std::uint8_t player) const { return sides_[player == 1 ? 0 : 1]; }
     const PlayerSide& OtherSide(const PlayerSide& side) const {

@@ -1,3 +1,5 @@
+#include "frame/CommandLine.h"
+#include "frame/Identity.h"
 #include "frame/PlatformChoice.h"
 #include "frame/Startup.h"
 #include "platform/Application.h"
@@ -48,6 +50,10 @@ bool DisplayReachable() {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    // --help, --version and mistakes are answered without a display.
+    const CommandLine commandLine = ReadCommandLine(argc, argv);
+    if (const auto exitCode = AnswerCommandLine(commandLine))
+        return *exitCode;
     ChoosePlatform();
     if (!DisplayReachable()) {
         const char* display = std::getenv("DISPLAY");
@@ -58,6 +64,8 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     QApplication app(argc, argv);
+    PresentToDesktop();
+    ApplyCommandLine(commandLine);
     Application->Initialize();
     CreateGameWindows();
     Application->Run();

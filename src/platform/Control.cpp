@@ -111,6 +111,14 @@ void TControl::SetHint(const std::string& hint) {
     widget_.setToolTip(QString::fromStdString(hint));
 }
 
+void TControl::SetAccessibleName(const std::string& name) {
+    widget_.setAccessibleName(QString::fromStdString(name));
+}
+
+void TControl::SetAccessibleDescription(const std::string& description) {
+    widget_.setAccessibleDescription(QString::fromStdString(description));
+}
+
 bool TControl::CanFocus() const {
     const QWidget* window = widget_.window();
     for (const QWidget* w = &widget_; w && w != window; w = w->parentWidget()) {

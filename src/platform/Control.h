@@ -53,6 +53,10 @@ public:
     // The text shown while the mouse pointer rests on the control.
     void SetHint(const std::string& hint);
 
+    // What a screen reader says the control is, and what more it tells.
+    void SetAccessibleName(const std::string& name);
+    void SetAccessibleDescription(const std::string& description);
+
     // True when the control and its parents up to its window are visible and enabled.
     bool CanFocus() const;
     // Gives the control the keyboard focus and runs OnEnter when it receives it.

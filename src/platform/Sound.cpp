@@ -10,6 +10,8 @@ std::function<void()>& BeepPlayer() {
     return player;
 }
 
+bool beepsSilenced = false;
+
 // The desktop's bell sound through the sound theme; false when there is no
 // sound service or device to play it.
 bool PlayThemeBell() {
@@ -26,6 +28,8 @@ bool PlayThemeBell() {
 } // namespace
 
 void Beep() {
+    if (beepsSilenced)
+        return;
     if (const auto& player = BeepPlayer()) {
         player();
         return;
@@ -36,4 +40,8 @@ void Beep() {
 
 void SetBeepPlayer(std::function<void()> player) {
     BeepPlayer() = std::move(player);
+}
+
+void SilenceBeeps(bool silenced) {
+    beepsSilenced = silenced;
 }

@@ -139,6 +139,10 @@ void TForm2::BuildDesign() {
     Image2 = MakeImage(*this, 184);
     Image3 = MakeImage(*this, 312);
 
+    StartButton->SetAccessibleDescription("Begint een nieuw spel.");
+    HelpButton->SetAccessibleDescription("Toont de spelregels.");
+    StopButton->SetAccessibleDescription("Sluit het programma af.");
+
     setTabOrder(StartButton, StopButton);
     setTabOrder(StopButton, HelpButton);
 }

@@ -55,6 +55,9 @@ void TForm3::BuildDesign() {
     Button1->SetBounds(201, 312, 75, 25);
     Button1->SetCaption("Sluiten");
 
+    Memo1->SetAccessibleName("Spelregels");
+    Button1->SetAccessibleDescription("Terug naar het beginscherm.");
+
     setTabOrder(Memo1, Button1);
 }
 

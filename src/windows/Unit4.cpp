@@ -52,6 +52,10 @@ void TForm4::BuildDesign() {
     Edit2 = MakeNameEdit(*this, 80, "Speler rechts", false);
     Label1 = MakeLabel(*this, 40, "Speler 1, vul je naam in:");
     Label2 = MakeLabel(*this, 88, "Speler 2, vul je naam in:");
+    Edit1->SetAccessibleName("Naam van speler 1 (links)");
+    Edit2->SetAccessibleName("Naam van speler 2 (rechts)");
+    for (TEdit* edit : {Edit1, Edit2})
+        edit->SetAccessibleDescription("Typ je naam en druk op Enter.");
     setTabOrder(Edit1, Edit2);
 }
 
@@ -99,6 +103,7 @@ void TForm4::Edit2KeyPress(char16_t& key) {
     Form2->HelpButton->SetEnabled(true);
     Form1->Label1->SetCaption(Edit1->Text());
     Form1->Label2->SetCaption(Edit2->Text());
+    Form1->NameControlsForPlayers(Edit1->Text(), Edit2->Text());
     Form2->Show();
     Hide();
 }

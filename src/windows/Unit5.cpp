@@ -35,6 +35,7 @@ void TForm5::BuildDesign() {
     Button1 = new TButton(*this);
     Button1->SetBounds(230, 104, 75, 25);
     Button1->SetCaption("OK");
+    Button1->SetAccessibleName("OK, terug naar het beginscherm");
     RememberLayout();
 }
 

@@ -1,6 +1,7 @@
 #include "board/BoardTest.h"
 #include "board/Figure.h"
 #include "board/tarvek.h"
+#include "frame/CommandLine.h"
 #include "match/MatchState.h"
 #include "windows/Unit2.h"
 #include "windows/Unit4.h"
@@ -327,6 +328,44 @@ TEST_F(BoardRound, CountsEachPointUpWithABeepAndAPause) {
         ASSERT_EQ(waits.size(), Match.Angle + 2u + c.Beeps);
         EXPECT_EQ(std::vector<std::uint64_t>(waits.end() - c.Beeps, waits.end()),
             std::vector<std::uint64_t>(c.Beeps, 100));
+    }
+}
+
+// Started with --stil for a quiet classroom, the game sounds no beep at
+// all, neither at a refused estimate nor while the points count up, and
+// plays the same otherwise: the warning, the points and their pace.
+TEST_F(BoardRound, StartedQuietItPlaysAWholeScoredRoundWithoutABeep) {
+    const struct {
+        QStringList Arguments;
+        int Beeps;
+    } cases[] = {
+        {{"tarvek2000"}, 1 + 20 + 17},
+        {{"tarvek2000", "--stil"}, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Arguments.join(' ').toStdString());
+        const CommandLine commandLine = ReadCommandLine(c.Arguments);
+        ASSERT_FALSE(commandLine.ExitCode);
+        ApplyCommandLine(commandLine);
+        StartMatch();
+        Settle();
+        StartRound();
+        const PlayerSide& first = FocusWidget() == Player(1).Edit ? Player(1) : Player(2);
+        const int beepsBefore = Beeps();
+        Clock().ClearWaits();
+
+        Confirm("0");
+        EXPECT_TRUE(Form1->waarschuwinglabel->Visible());
+        Confirm(Off(0));
+        Confirm(Off(3));
+
+        EXPECT_EQ(Beeps() - beepsBefore, c.Beeps);
+        EXPECT_EQ(first.Score->Caption(), "20");
+        EXPECT_EQ(Form1->OtherSide(first).Score->Caption(), "17");
+        const auto& waits = Clock().WaitsMs();
+        ASSERT_EQ(waits.size(), Match.Angle + 2u + 37u);
+        EXPECT_EQ(std::vector<std::uint64_t>(waits.end() - 37, waits.end()),
+            std::vector<std::uint64_t>(37, 100));
     }
 }
 

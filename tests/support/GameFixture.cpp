@@ -35,6 +35,7 @@ void GameFixture::TearDown() {
     Application->DestroyForms();
     Application->SetErrorPresenter({});
     SetBeepPlayer([] {});
+    SilenceBeeps(false);
     SetClock(nullptr);
     Screen->ClearSizeForTesting();
     Match = MatchState {};

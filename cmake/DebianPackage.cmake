@@ -1,0 +1,37 @@
+# `make package`: a Debian package of what `cmake --install` installs.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME tarvek2000)
+set(CPACK_PACKAGE_VENDOR "Tarvek schatten developers")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${TARVEK_MAINTAINER}")
+# An educational program: it installs to /usr/bin, where GNUInstallDirs puts
+# programs and every user's PATH looks, not to /usr/games.
+set(CPACK_DEBIAN_PACKAGE_SECTION education)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${TARVEK_HOMEPAGE}")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "classroom game for estimating angles")
+# The synopsis comes from the summary; this is the text below it.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
+    "Tarvek schatten teaches children to estimate the size of angles. The game
+draws an angle, two players sharing one screen each estimate it in degrees,
+and a red protractor measures it; the closer estimate scores more. The
+first player to reach 250 points wins.
+
+The interface is in Dutch. The game can be started without any sound for a
+quiet classroom.")
+
+# The libraries the program links come from dpkg-shlibdeps; what it only
+# opens at run time is named here: the fonts its windows are designed in,
+# and the bell sound it plays.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "fonts-wine, fonts-liberation2, fonts-dejavu-core, sound-theme-freedesktop")
+# The sound reaches a PulseAudio or PipeWire desktop through this back-end.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libcanberra-pulse")
+
+include(CPack)

@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# Installs the build into a folder inside the build tree, as a package would
+# lay it out under /usr, and checks what lands there with the validators the
+# desktops themselves use.
+#   check-installed-files.sh BUILD_DIR APP_ID VERSION
+set -euo pipefail
+build=$1 app_id=$2 version=$3
+root="$build/install-check"
+share="$root/usr/share"
+failed=0
+fail() {
+  echo "FAILED: $*" >&2
+  failed=1
+}
+
+rm -rf "$root"
+DESTDIR="$root" cmake --install "$build" --prefix /usr >/dev/null
+
+# The menu entry and the software-centre description: no error, no warning.
+desktop="$share/applications/$app_id.desktop"
+# Categories names Education and Game, both main categories; the hint that
+# the entry may therefore show in both menus is what is wanted.
+if ! report=$(desktop-file-validate "$desktop" 2>&1) || grep -Eq "error|warning" <<<"$report"; then
+  fail "desktop-file-validate: $report"
+fi
+appstreamcli validate --no-net --no-color "$share/metainfo/$app_id.metainfo.xml" \
+  || fail "appstreamcli validate"
+
+# The entry starts the installed program by its name, with its own icon.
+grep -qx "Exec=tarvek2000" "$desktop" || fail "Exec line of $desktop"
+grep -qx "Icon=$app_id" "$desktop" || fail "Icon line of $desktop"
+answer=$("$root/usr/bin/tarvek2000" --version) || fail "tarvek2000 --version"
+[ "$answer" = "tarvek2000 $version" ] || fail "tarvek2000 --version said '$answer'"
+
+# The icon: the drawing itself, and each rendering at its directory's size.
+[ -s "$share/icons/hicolor/scalable/apps/$app_id.svg" ] || fail "scalable icon"
+for size in 16 22 24 32 48 64 128 256; do
+  png="$share/icons/hicolor/${size}x${size}/apps/$app_id.png"
+  file "$png" | grep -q "PNG image data, $size x $size," || fail "icon $png: $(file "$png")"
+done
+
+# The manual pages, English and Dutch, format without a single warning.
+for page in "$share/man/man6/tarvek2000.6.gz" "$share/man/nl/man6/tarvek2000.6.gz"; do
+  warnings=$(zcat "$page" | preconv -e UTF-8 | groff -man -Tutf8 -ww -z 2>&1) \
+    || fail "groff on $page"
+  [ -z "$warnings" ] || fail "$page: $warnings"
+done
+
+[ -s "$share/doc/tarvek2000/copyright" ] || fail "copyright file"
+exit $failed
