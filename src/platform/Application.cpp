@@ -103,13 +103,23 @@ void TApplication::KeepWindowInUseInFront(QWindow* focused) const {
         return;
     const bool programWindow = std::any_of(forms_.begin(), forms_.end(),
         [focused](const auto& form) { return form->windowHandle() == focused; });
-    QWidget* wanted = QApplication::activeModalWidget();
-    if (!wanted)
-        wanted = WindowInUse();
-    if (!programWindow || !wanted || wanted->windowHandle() == focused)
-        return;
-    wanted->raise();
-    wanted->activateWindow();
+    QWidget* wanted = WindowToUse();
+    if (programWindow && wanted && wanted->windowHandle() != focused)
+        BringWindowInUseToFront();
+}
+
+// An open message box comes before every window.
+QWidget* TApplication::WindowToUse() const {
+    if (QWidget* box = QApplication::activeModalWidget())
+        return box;
+    return WindowInUse();
+}
+
+void TApplication::BringWindowInUseToFront() const {
+    if (QWidget* wanted = WindowToUse()) {
+        wanted->raise();
+        wanted->activateWindow();
+    }
 }
 
 void TApplication::Adopt(std::unique_ptr<TForm> form) {

@@ -5,6 +5,7 @@
 
 #include <exception>
 
+class QWidget;
 class QWindow;
 #include <functional>
 #include <memory>
@@ -48,6 +49,8 @@ public:
     // The window the player is to use now: the one the program last brought
     // to the front and has not hidden since. Null before any is shown.
     TForm* WindowInUse() const { return zOrder_.empty() ? nullptr : zOrder_.front(); }
+    // Raises and focuses the window in use again, or an open message box.
+    void BringWindowInUseToFront() const;
 
     // Called by forms: a form came to the front / was hidden.
     void FormBroughtToFront(TForm& form);
@@ -59,6 +62,7 @@ public:
 private:
     void Adopt(std::unique_ptr<TForm> form);
     void KeepWindowInUseInFront(QWindow* focused) const;
+    QWidget* WindowToUse() const;
     void Activate(TForm* form);
 
     std::vector<std::unique_ptr<TForm>> forms_;

@@ -215,10 +215,7 @@ void TForm::changeEvent(QEvent* event) {
         return;
     QTimer::singleShot(0, this, [this] {
         setWindowState(windowState() & ~Qt::WindowMinimized);
-        if (TForm* inUse = Application->WindowInUse()) {
-            inUse->raise();
-            inUse->activateWindow();
-        }
+        Application->BringWindowInUseToFront();
     });
 }
 
