@@ -101,17 +101,23 @@ void TForm::SetBounds(int left, int top, int width, int height) {
 
 // Until the window manager has framed a window, its frame is taken to be
 // like the last one seen on a window of the program: they all wear the same
-// decoration, so a window shown later fits at once.
+// decoration. Before the first is framed, the window manager is asked, so
+// the designs' client sizes become outer sizes with the real frame.
 QMargins TForm::Frame() const {
     static QMargins lastSeen;
+    static bool asked = false;
     const QRect frame = frameGeometry();
     const QRect client = geometry();
     const QMargins actual(client.left() - frame.left(), client.top() - frame.top(),
         frame.right() - client.right(), frame.bottom() - client.bottom());
-    if (actual.isNull())
-        return lastSeen;
-    lastSeen = actual;
-    return actual;
+    if (!actual.isNull())
+        lastSeen = actual;
+    else if (lastSeen.isNull() && !asked) {
+        asked = true;
+        RequestTitleBarButtons(*this, Buttons(), !FixedSize());
+        lastSeen = AskFrameExtents(*this);
+    }
+    return actual.isNull() ? lastSeen : actual;
 }
 
 void TForm::FitToOuterBounds() {

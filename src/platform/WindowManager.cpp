@@ -2,10 +2,14 @@
 
 #include <QGuiApplication>
 #include <QWidget>
+#include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <thread>
+#include <vector>
 #include <xcb/xcb.h>
 
 namespace {
@@ -29,13 +33,17 @@ enum MotifDecorations : std::uint32_t {
     MaximizeButton = 1u << 6,
 };
 
-xcb_atom_t MotifHintsAtom(xcb_connection_t* connection) {
-    static xcb_atom_t atom = XCB_ATOM_NONE;
-    if (atom != XCB_ATOM_NONE)
-        return atom;
-    const char* name = "_MOTIF_WM_HINTS";
+xcb_connection_t* X11Connection() {
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    if (!x11 || QGuiApplication::platformName() != QLatin1String("xcb"))
+        return nullptr;
+    return x11->connection();
+}
+
+xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
     const auto cookie
         = xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name);
+    xcb_atom_t atom = XCB_ATOM_NONE;
     if (xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr)) {
         atom = reply->atom;
         std::free(reply);
@@ -43,14 +51,67 @@ xcb_atom_t MotifHintsAtom(xcb_connection_t* connection) {
     return atom;
 }
 
+// Up to `count` 32-bit values of a window property.
+std::vector<std::uint32_t> Property(
+    xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property, std::uint32_t count) {
+    const auto cookie = xcb_get_property(connection, 0, window, property, XCB_ATOM_ANY, 0, count);
+    std::vector<std::uint32_t> values;
+    if (xcb_get_property_reply_t* reply = xcb_get_property_reply(connection, cookie, nullptr)) {
+        if (reply->format == 32) {
+            const auto* data = static_cast<const std::uint32_t*>(xcb_get_property_value(reply));
+            values.assign(data, data + xcb_get_property_value_length(reply) / 4);
+        }
+        std::free(reply);
+    }
+    return values;
+}
+
+xcb_window_t RootWindow(xcb_connection_t* connection) {
+    return xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+}
+
 } // namespace
 
-void RequestTitleBarButtons(QWidget& window, TitleBarButtons buttons, bool sizeable) {
-    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    if (!x11 || QGuiApplication::platformName() != QLatin1String("xcb"))
+QMargins AskFrameExtents(const QWidget& window) {
+    xcb_connection_t* connection = X11Connection();
+    if (!connection)
+        return {};
+    const xcb_window_t root = RootWindow(connection);
+    const xcb_atom_t request = Atom(connection, "_NET_REQUEST_FRAME_EXTENTS");
+    const std::vector<std::uint32_t> supported
+        = Property(connection, root, Atom(connection, "_NET_SUPPORTED"), 1024);
+    if (std::find(supported.begin(), supported.end(), request) == supported.end())
+        return {};
+
+    const auto id = static_cast<xcb_window_t>(window.winId());
+    xcb_client_message_event_t message {};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = id;
+    message.type = request;
+    xcb_send_event(connection, 0, root,
+        XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+        reinterpret_cast<const char*>(&message));
+    xcb_flush(connection);
+
+    // The window manager answers by setting the property: left, right, top, bottom.
+    const xcb_atom_t extents = Atom(connection, "_NET_FRAME_EXTENTS");
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::milliseconds(250);
+    while (std::chrono::steady_clock::now() < giveUp) {
+        const std::vector<std::uint32_t> frame = Property(connection, id, extents, 4);
+        if (frame.size() == 4)
+            return QMargins(static_cast<int>(frame[0]), static_cast<int>(frame[2]),
+                static_cast<int>(frame[1]), static_cast<int>(frame[3]));
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return {};
+}
+
+void RequestTitleBarButtons(const QWidget& window, TitleBarButtons buttons, bool sizeable) {
+    xcb_connection_t* connection = X11Connection();
+    if (!connection)
         return;
-    xcb_connection_t* connection = x11->connection();
-    const xcb_atom_t atom = MotifHintsAtom(connection);
+    static const xcb_atom_t atom = Atom(connection, "_MOTIF_WM_HINTS");
     if (atom == XCB_ATOM_NONE)
         return;
 

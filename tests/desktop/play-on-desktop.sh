@@ -160,6 +160,10 @@ help)
     enter_names
     click_in "$start_window" 749 444 # Help
     expect_in_front "$help_window"
+    # The designed client area is whole: the frame comes on top of it.
+    client_height=$(xwininfo -id "$(xdotool search --onlyvisible --name "^$help_window\$" | head -n 1)" |
+        awk '/^ *Height:/ {print $2}')
+    ((client_height >= $(scale 351))) || fail "the help window's client area is $client_height high"
     click_at 20 $((height - 60))
     expect_in_front "$help_window"
     press Return # Sluiten has the focus
