@@ -1,10 +1,13 @@
 #include "SideWindowsFixture.h"
 
+#include "board/tarvek.h"
+#include "match/MatchState.h"
 #include "platform/Application.h"
 #include "windows/Unit4.h"
 
 #include <QApplication>
 #include <QTest>
+#include <string>
 
 void SideWindowsTest::StartRunning(int screenWidth, int screenHeight) {
     StartProgram(screenWidth, screenHeight);
@@ -16,6 +19,23 @@ void SideWindowsTest::ConfirmNames() {
     PressEnter(Form4->Edit1);
     PressEnter(Form4->Edit2);
     Settle();
+}
+
+void SideWindowsTest::PlayRoundWonBy(int player) {
+    ASSERT_EQ(FocusedWidget(), Form1->Volgendebutton);
+    PressKey(FocusedWidget(), Qt::Key_Space);
+    Settle();
+    const int angle = Match.Angle;
+    const int farOff = angle < 90 ? 180 : 1;
+    QWidget* winnersBox = player == 1 ? Form1->Edit1 : Form1->Edit2;
+    for (int entry = 0; entry < 2; ++entry) {
+        QWidget* box = FocusedWidget();
+        ASSERT_TRUE(box == Form1->Edit1 || box == Form1->Edit2);
+        ClearField(box);
+        TypeText(box, std::to_string(box == winnersBox ? angle : farOff));
+        PressEnter(box);
+        Settle();
+    }
 }
 
 QWidget* FocusedWidget() {

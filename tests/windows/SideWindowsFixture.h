@@ -15,6 +15,11 @@ protected:
     void StartRunning(int screenWidth = 800, int screenHeight = 600);
     // Enter in both name fields, keeping the names they hold.
     void ConfirmNames();
+    // One round on the board from Volgendebutton, by keyboard: the given
+    // player estimates the angle exactly and the other is far off, each
+    // typing into the box that has the focus in whichever order the turn
+    // gives and confirming with Enter.
+    void PlayRoundWonBy(int player);
 };
 
 // The widget the keyboard reaches, as Qt sees it.

@@ -11,27 +11,7 @@ namespace {
 
 // A whole run as the players make it, by keyboard and mouse through the real
 // windows, from the names to the end of the program.
-class WholeRun : public SideWindowsTest {
-protected:
-    // One round in which the left player estimates the angle exactly and the
-    // right player is far off: each types into the box that has the focus
-    // and confirms with Enter, in whichever order the turn gives.
-    void PlayRoundWonByTheLeftPlayer() {
-        ASSERT_EQ(FocusedWidget(), Form1->Volgendebutton);
-        PressKey(FocusedWidget(), Qt::Key_Space);
-        Settle();
-        const int angle = Match.Angle;
-        const int farOff = angle < 90 ? 180 : 1;
-        for (int entry = 0; entry < 2; ++entry) {
-            QWidget* box = FocusedWidget();
-            ASSERT_TRUE(box == Form1->Edit1 || box == Form1->Edit2);
-            ClearField(box);
-            TypeText(box, std::to_string(box == Form1->Edit1 ? angle : farOff));
-            PressEnter(box);
-            Settle();
-        }
-    }
-};
+using WholeRun = SideWindowsTest;
 
 TEST_F(WholeRun, FromTheNamesThroughAWonMatchToStoppen) {
     StartRunning();
@@ -44,14 +24,14 @@ TEST_F(WholeRun, FromTheNamesThroughAWonMatchToStoppen) {
     Settle();
     ASSERT_EQ(Application->ActiveForm(), Form1);
     EXPECT_EQ(Form1->Volgendebutton->Caption(), "Start");
-    PlayRoundWonByTheLeftPlayer();
+    PlayRoundWonBy(1);
     EXPECT_EQ(Form1->ScoreLabel1->Caption(), "20");
     EXPECT_EQ(Form1->ScoreLabel2->Caption(), "0");
     EXPECT_FALSE(Form5->Visible());
 
     // Shortens the match: the next round takes the left player past 250.
     Match.Scores = {240, 0};
-    PlayRoundWonByTheLeftPlayer();
+    PlayRoundWonBy(1);
     ASSERT_TRUE(Form5->Visible());
     EXPECT_EQ(Form5->WinnaarLabel->Caption(), "Speler links heeft gewonnen!");
     EXPECT_FALSE(Form1->Enabled());
