@@ -6,6 +6,7 @@
 #include "runtime/Checked.h"
 
 #include <cmath>
+#include <vector>
 
 Heading HeadingOf(long double degrees) {
     const long double radians = degrees * static_cast<long double>(Match.DegToRad);
@@ -44,22 +45,57 @@ CanvasPoint Vertex() {
     return {Match.CenterX, Match.CenterY};
 }
 
-// One short ray per degree from the vertex, both legs' directions included,
-// so the opening looks filled.
-void DrawFan(TCanvas& canvas) {
+// The figure's points follow from the round's geometry alone. The protractor
+// draws the figure again at every one of its steps, so they are worked out
+// once for each geometry and kept.
+struct FigurePoints {
+    std::int32_t Angle = 0;
+    std::int32_t BaseDirection = 0;
+    std::int32_t CenterX = 0;
+    std::int32_t CenterY = 0;
+    double LegLength = 0.0;
+    double DegToRad = 0.0;
+    std::vector<CanvasPoint> RayEnds; // one per degree, both legs' directions included
+    CanvasPoint FirstTip;
+    CanvasPoint SecondTip;
+
+    bool Describe(const MatchState& state) const {
+        return Angle == state.Angle && BaseDirection == state.BaseDirection
+            && CenterX == state.CenterX && CenterY == state.CenterY && LegLength == state.LegLength
+            && DegToRad == state.DegToRad && !RayEnds.empty();
+    }
+};
+
+const FigurePoints& PointsOfFigure() {
+    static FigurePoints kept;
+    if (kept.Describe(Match))
+        return kept;
+    FigurePoints made {Match.Angle, Match.BaseDirection, Match.CenterX, Match.CenterY,
+        Match.LegLength, Match.DegToRad, {}, {}, {}};
     const long double rayLength = LegFraction(0.1L);
-    for (std::int32_t i = 0; i <= Match.Angle; ++i) {
+    for (std::int32_t i = 0; i <= Match.Angle; ++i)
+        made.RayEnds.push_back(PointAt(CheckedAdd(Match.BaseDirection, i), rayLength));
+    const long double legLength = LegFraction(1.0L);
+    made.FirstTip = PointAt(Match.BaseDirection, legLength);
+    made.SecondTip = PointAt(CheckedAdd(Match.BaseDirection, Match.Angle), legLength);
+    kept = std::move(made);
+    return kept;
+}
+
+// One short ray per degree from the vertex, so the opening looks filled.
+void DrawFan(TCanvas& canvas) {
+    for (const CanvasPoint& end : PointsOfFigure().RayEnds) {
         MoveTo(canvas, Vertex());
-        LineTo(canvas, PointAt(CheckedAdd(Match.BaseDirection, i), rayLength));
+        LineTo(canvas, end);
     }
 }
 
 // The legs as one path: first tip, vertex, second tip.
 void DrawLegs(TCanvas& canvas) {
-    const long double legLength = LegFraction(1.0L);
-    MoveTo(canvas, PointAt(Match.BaseDirection, legLength));
+    const FigurePoints& points = PointsOfFigure();
+    MoveTo(canvas, points.FirstTip);
     LineTo(canvas, Vertex());
-    LineTo(canvas, PointAt(CheckedAdd(Match.BaseDirection, Match.Angle), legLength));
+    LineTo(canvas, points.SecondTip);
 }
 
 } // namespace
