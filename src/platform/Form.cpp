@@ -10,7 +10,7 @@
 
 TForm::TForm()
     : QWidget(nullptr, Qt::Window), TControl(static_cast<QWidget&>(*this)),
-      backing_(1, 1, QImage::Format_RGB32), canvas_(std::make_unique<TCanvas>(backing_)) {
+      canvas_(std::make_unique<TCanvas>(backing_)) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     canvas_->OnChanged = [this](const QRect& area) { update(area); };
     SetFont(TFont {});
@@ -108,8 +108,17 @@ void TForm::Hide() {
     Application->FormHidden(*this);
 }
 
+TCanvas& TForm::Canvas() {
+    if (backing_.isNull()) {
+        backing_ = QImage(size().expandedTo({1, 1}), QImage::Format_RGB32);
+        backing_.fill(ToQColor(Color()));
+    }
+    return *canvas_;
+}
+
 void TForm::RepaintFromScratch() {
-    backing_.fill(ToQColor(Color()));
+    if (!backing_.isNull())
+        backing_.fill(ToQColor(Color()));
     Fire(OnPaint);
     update();
 }
@@ -145,11 +154,16 @@ void TForm::ColorChanged() {
 
 void TForm::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    painter.drawImage(event->rect(), backing_, event->rect());
+    if (backing_.isNull())
+        painter.fillRect(event->rect(), ToQColor(Color()));
+    else
+        painter.drawImage(event->rect(), backing_, event->rect());
 }
 
 void TForm::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
+    if (backing_.isNull())
+        return;
     const QSize wanted = size().expandedTo(backing_.size());
     if (wanted == backing_.size())
         return;

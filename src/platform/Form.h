@@ -47,8 +47,9 @@ public:
     void Show() override;
     void Hide() override;
 
-    // Draws into an image that keeps its pixels between repaints.
-    TCanvas& Canvas() { return *canvas_; }
+    // Draws into an image that keeps its pixels between repaints. The image
+    // is made on the first use; until then the window shows its colour.
+    TCanvas& Canvas();
     const QImage& CanvasImage() const { return backing_; }
     // Background, then OnPaint: what a window shows after being uncovered.
     void RepaintFromScratch();
