@@ -3,8 +3,8 @@
 # game side by side with a reference program in one run. They print figures
 # and never fail the build.
 #
-# Under Xvfb (started here on a free display with a 1024 x 768 and a
-# 1920 x 1080 screen, and stopped at the end) when it is installed,
+# Under Xvfb (started here on a free display from :90 up, with a 1024 x 768
+# and a 1920 x 1080 screen, stopped at the end) when it is installed,
 # otherwise on Qt's offscreen platform. BENCH_STARTUP_PAIRS and
 # BENCH_PAIRS change how many alternating pairs are run.
 set -u
@@ -31,18 +31,23 @@ use_screen() {
 }
 
 if command -v Xvfb >/dev/null && [ -z "${BENCH_OFFSCREEN:-}" ]; then
-  Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 -screen 1 1920x1080x24 \
-    3>"$scratch/display" 2>/dev/null &
-  xvfb=$!
-  for _ in $(seq 100); do
-    [ -s "$scratch/display" ] && break
-    sleep 0.05
-  done
-  display=$(tr -d '\n' <"$scratch/display")
-  if [ -z "$display" ]; then
+  # A display of its own, away from the low numbers a desktop or a test
+  # session would take.
+  for n in $(seq 90 99); do
+    [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
+    Xvfb ":$n" -nolisten tcp -screen 0 1024x768x24 -screen 1 1920x1080x24 2>/dev/null &
+    xvfb=$!
+    for _ in $(seq 100); do
+      [ -e "/tmp/.X11-unix/X$n" ] && break
+      sleep 0.05
+    done
+    if [ -e "/tmp/.X11-unix/X$n" ] && kill -0 "$xvfb" 2>/dev/null; then
+      display=$n
+      break
+    fi
     kill "$xvfb" 2>/dev/null
     xvfb=
-  fi
+  done
 fi
 for screen in 0:1024:768 1:1920:1080; do
   IFS=: read -r n w h <<<"$screen"
