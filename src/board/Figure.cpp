@@ -5,6 +5,9 @@
 #include "match/MatchState.h"
 #include "runtime/Checked.h"
 
+#include <QPoint>
+#include <QRect>
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -58,6 +61,7 @@ struct FigurePoints {
     std::vector<CanvasPoint> RayEnds; // one per degree, both legs' directions included
     CanvasPoint FirstTip;
     CanvasPoint SecondTip;
+    std::uint64_t Generation = 0; // counts the geometries worked out
 
     bool Describe(const MatchState& state) const {
         return Angle == state.Angle && BaseDirection == state.BaseDirection
@@ -71,7 +75,7 @@ const FigurePoints& PointsOfFigure() {
     if (kept.Describe(Match))
         return kept;
     FigurePoints made {Match.Angle, Match.BaseDirection, Match.CenterX, Match.CenterY,
-        Match.LegLength, Match.DegToRad, {}, {}, {}};
+        Match.LegLength, Match.DegToRad, {}, {}, {}, kept.Generation + 1};
     const long double rayLength = LegFraction(0.1L);
     for (std::int32_t i = 0; i <= Match.Angle; ++i)
         made.RayEnds.push_back(PointAt(CheckedAdd(Match.BaseDirection, i), rayLength));
@@ -98,16 +102,62 @@ void DrawLegs(TCanvas& canvas) {
     LineTo(canvas, points.SecondTip);
 }
 
+// The figure as it was last put down whole: on which canvas, which
+// geometry, with which pen. Since then only the canvas's damage can have
+// touched it.
+struct DrawnFigure {
+    const TCanvas* Canvas = nullptr;
+    std::uint64_t Generation = 0;
+    int PenWidth = 0;
+    TPenStyle PenStyle = TPenStyle::psSolid;
+    bool operator==(const DrawnFigure&) const = default;
+};
+
+DrawnFigure& LastDrawnFigure() {
+    static DrawnFigure drawn;
+    return drawn;
+}
+
+// Whether the stroke's rectangle, both end points included, meets the damage.
+bool Touches(const QRect& damage, CanvasPoint from, CanvasPoint to) {
+    const QRect stroke(QPoint(std::min(from.X, to.X), std::min(from.Y, to.Y)),
+        QPoint(std::max(from.X, to.X), std::max(from.Y, to.Y)));
+    return stroke.intersects(damage);
+}
+
 } // namespace
 
+// The protractor draws the figure again before every step, over what it has
+// drawn so far. Only the strokes that something drew over since the figure
+// was last whole are drawn again; the rest already stand as they would be
+// drawn. A ray drawn again crosses the vertex, so the legs then follow, as
+// they follow the fan in a whole figure.
 void DrawAngle() {
     TCanvas& canvas = Form1->Canvas();
     if (!Match.GameActive)
         return;
+    const FigurePoints& points = PointsOfFigure();
+    const DrawnFigure now {&canvas, points.Generation, canvas.Pen.Width, canvas.Pen.Style};
+    // A wider pen reaches past a stroke's own rectangle: drawn whole.
+    const bool whole = LastDrawnFigure() != now || canvas.Pen.Width > 1;
+    const QRect damage = canvas.Damage();
     canvas.Pen.Color = clRed;
-    DrawFan(canvas);
+    bool fanTouched = false;
+    for (const CanvasPoint& end : points.RayEnds) {
+        if (whole || Touches(damage, Vertex(), end)) {
+            MoveTo(canvas, Vertex());
+            LineTo(canvas, end);
+            fanTouched = true;
+        }
+    }
     canvas.Pen.Color = clNavy;
-    DrawLegs(canvas);
+    if (fanTouched || Touches(damage, points.FirstTip, Vertex())
+        || Touches(damage, Vertex(), points.SecondTip))
+        DrawLegs(canvas);
+    else
+        MoveTo(canvas, points.SecondTip);
+    canvas.ClearDamage();
+    LastDrawnFigure() = now;
 }
 
 void EraseBoard() {

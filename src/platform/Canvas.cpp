@@ -6,8 +6,21 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <limits>
 
 TCanvas::TCanvas(QImage& image) : image_(image) {
+    DamageEverything();
+}
+
+void TCanvas::DamageEverything() {
+    constexpr int Far = std::numeric_limits<int>::max() / 4;
+    damage_ = QRect(QPoint(-Far, -Far), QPoint(Far, Far));
+}
+
+void TCanvas::Changed(const QRect& area) {
+    damage_ |= area;
+    if (OnChanged)
+        OnChanged(area);
 }
 
 namespace {
@@ -36,9 +49,10 @@ QRect PlotThinLine(QImage& image, int x0, int y0, int x1, int y1, QRgb colour) {
         || format == QImage::Format_ARGB32_Premultiplied;
     uchar* const bits = native ? image.bits() : nullptr;
     const qsizetype stride = image.bytesPerLine();
+    const bool inside = area.contains(x0, y0) && area.contains(x1, y1);
     QRect changed;
     while (x0 != x1 || y0 != y1) {
-        if (area.contains(x0, y0)) {
+        if (inside || area.contains(x0, y0)) {
             bool differs = false;
             if (native) {
                 QRgb& pixel = reinterpret_cast<QRgb*>(bits + y0 * stride)[x0];
@@ -75,17 +89,19 @@ void TCanvas::Record(TCanvasOperation operation) const {
 void TCanvas::MoveTo(int x, int y) {
     penX_ = x;
     penY_ = y;
-    Record({TCanvasOperation::Kind::MoveTo, x, y, 0, 0, {}});
+    if (Recorder)
+        Record({TCanvasOperation::Kind::MoveTo, x, y, 0, 0, {}});
 }
 
 void TCanvas::LineTo(int x, int y) {
-    Record({TCanvasOperation::Kind::LineTo, x, y, penX_, penY_, {}, Pen.Color, Pen.Width});
+    if (Recorder)
+        Record({TCanvasOperation::Kind::LineTo, x, y, penX_, penY_, {}, Pen.Color, Pen.Width});
     if (Pen.Style != TPenStyle::psClear && (x != penX_ || y != penY_)) {
         if (Pen.Width <= 1) {
             const QRect changed
                 = PlotThinLine(image_, penX_, penY_, x, y, ToQColor(Pen.Color).rgb());
-            if (OnChanged && !changed.isEmpty())
-                OnChanged(changed);
+            if (!changed.isEmpty())
+                Changed(changed);
         } else {
             QPainter painter(&image_);
             painter.setRenderHint(QPainter::Antialiasing, false);
@@ -94,12 +110,10 @@ void TCanvas::LineTo(int x, int y) {
             pen.setCapStyle(Qt::FlatCap);
             painter.setPen(pen);
             painter.drawLine(penX_, penY_, x, y);
-            if (OnChanged) {
-                const int margin = Pen.Width + 1;
-                OnChanged(QRect(QPoint(penX_, penY_), QPoint(x, y))
-                              .normalized()
-                              .adjusted(-margin, -margin, margin, margin));
-            }
+            const int margin = Pen.Width + 1;
+            Changed(QRect(QPoint(penX_, penY_), QPoint(x, y))
+                        .normalized()
+                        .adjusted(-margin, -margin, margin, margin));
         }
     }
     penX_ = x;
@@ -114,8 +128,7 @@ void TCanvas::FillRect(const TRect& rect) {
         return;
     QPainter painter(&image_);
     painter.fillRect(area, ToQColor(Brush.Color));
-    if (OnChanged)
-        OnChanged(area);
+    Changed(area);
 }
 
 int TCanvas::TextWidth(const std::string& text) const {
@@ -137,8 +150,7 @@ void TCanvas::TextOut(int x, int y, const std::string& text) {
         painter.setPen(ToQColor(Font.Color));
         painter.drawText(QPoint(x, y + metrics.ascent()), qtext);
     }
-    if (OnChanged)
-        OnChanged(box);
+    Changed(box);
     penX_ = x + TextWidth(text);
     penY_ = y;
 }

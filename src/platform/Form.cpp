@@ -12,7 +12,12 @@ TForm::TForm()
     : QWidget(nullptr, Qt::Window), TControl(static_cast<QWidget&>(*this)),
       canvas_(std::make_unique<TCanvas>(backing_)) {
     setAttribute(Qt::WA_OpaquePaintEvent);
-    canvas_->OnChanged = [this](const QRect& area) { update(area); };
+    // What the canvas changes between two paints is repainted as one area:
+    // a step of an animation draws a few short lines close together.
+    canvas_->OnChanged = [this](const QRect& area) {
+        unpainted_ |= area;
+        update(unpainted_);
+    };
     SetFont(TFont {});
     SetColor(clBtnFace);
     // The player moves the focus too, with the mouse and Tab, and Qt gives a
@@ -117,8 +122,10 @@ TCanvas& TForm::Canvas() {
 }
 
 void TForm::RepaintFromScratch() {
-    if (!backing_.isNull())
+    if (!backing_.isNull()) {
         backing_.fill(ToQColor(Color()));
+        canvas_->DamageEverything();
+    }
     Fire(OnPaint);
     update();
 }
@@ -153,6 +160,7 @@ void TForm::ColorChanged() {
 }
 
 void TForm::paintEvent(QPaintEvent* event) {
+    unpainted_ = {};
     QPainter painter(this);
     if (backing_.isNull())
         painter.fillRect(event->rect(), ToQColor(Color()));
@@ -172,6 +180,7 @@ void TForm::resizeEvent(QResizeEvent* event) {
     grown.fill(ToQColor(Color()));
     QPainter(&grown).drawImage(0, 0, backing_);
     backing_ = std::move(grown);
+    canvas_->DamageEverything();
 }
 
 void TForm::closeEvent(QCloseEvent* event) {

@@ -89,5 +89,6 @@ private:
     bool designVisible_ = false;
     bool shownBefore_ = false;
     QImage backing_;
+    QRect unpainted_;
     std::unique_ptr<TCanvas> canvas_;
 };
