@@ -7,6 +7,7 @@
 #include <QCloseEvent>
 #include <QPainter>
 #include <algorithm>
+#include <utility>
 
 TForm::TForm()
     : QWidget(nullptr, Qt::Window), TControl(static_cast<QWidget&>(*this)),
@@ -90,6 +91,7 @@ void TForm::CenterOnScreen() {
 }
 
 void TForm::Show() {
+    ReleaseFonts();
     if (isHidden()) {
         Fire(OnShow);
         if (!shownBefore_ && position_ == TPosition::poScreenCenter)
@@ -128,6 +130,28 @@ void TForm::RepaintFromScratch() {
     }
     Fire(OnPaint);
     update();
+}
+
+bool TForm::HoldFontOf(TControl& control) {
+    if (!holdingFonts_)
+        return false;
+    if (std::find(heldFonts_.begin(), heldFonts_.end(), &control) == heldFonts_.end())
+        heldFonts_.push_back(&control);
+    return true;
+}
+
+void TForm::ReleaseFonts() {
+    if (!holdingFonts_)
+        return;
+    holdingFonts_ = false;
+    // The window's own font first, as when it is set before its controls
+    // are made; its controls already follow it, so only Qt's font is set.
+    for (TControl* control : std::exchange(heldFonts_, {})) {
+        if (control == this)
+            TControl::FontChanged();
+        else
+            control->FontChanged();
+    }
 }
 
 void TForm::FocusControl(TControl& control) {

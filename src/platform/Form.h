@@ -69,6 +69,16 @@ public:
     // Controls register themselves so they follow the window's font and colour.
     void AddControl(TControl& control);
 
+    // While the window is being built its controls' fonts are held: the
+    // design's fonts are scaled by the creation handler right after, and
+    // only the scaled ones are ever shown, so Qt is given (and measures and
+    // loads) only those. The application object lets them go once the
+    // creation handler has run; showing the window does too.
+    bool HoldingFonts() const { return holdingFonts_; }
+    // Records the control's font as held; false when fonts are not held.
+    bool HoldFontOf(TControl& control);
+    void ReleaseFonts();
+
 protected:
     void FontChanged() override;
     void ColorChanged() override;
@@ -90,5 +100,7 @@ private:
     bool shownBefore_ = false;
     QImage backing_;
     QRect unpainted_;
+    bool holdingFonts_ = true;
+    std::vector<TControl*> heldFonts_;
     std::unique_ptr<TCanvas> canvas_;
 };
