@@ -1,4 +1,5 @@
 #include "board/Figure.h"
+#include "board/Timetable.h"
 #include "board/tarvek.h"
 #include "match/MatchState.h"
 #include "platform/Application.h"
@@ -10,36 +11,6 @@
 #include <limits>
 
 namespace {
-
-// Sleeps in the event loop until the clock reaches the deadline; the clock
-// may wake early, so it is read again after every wake. Messages are
-// dispatched at least once, even when the deadline has passed.
-void PauseUntil(std::uint64_t deadlineMicroseconds) {
-    do
-        Clock().WaitMessagesUntil(deadlineMicroseconds);
-    while (Clock().NowMicroseconds() < deadlineMicroseconds && !Application->Terminated());
-}
-
-// The sweep keeps to a timetable: each wait ends its delay after the end of
-// the previous one, so the time spent drawing, and each wake's overshoot,
-// do not add up over 180 steps. After a stall longer than a step the
-// timetable starts again from now instead of rushing through missed steps.
-class Timetable {
-public:
-    Timetable() : next_(Clock().NowMicroseconds()) { }
-
-    void Wait(std::uint16_t ms) {
-        const std::uint64_t delay = std::uint64_t {ms} * 1000;
-        const std::uint64_t now = Clock().NowMicroseconds();
-        if (now > next_ + delay)
-            next_ = now;
-        next_ += delay;
-        PauseUntil(next_);
-    }
-
-private:
-    std::uint64_t next_;
-};
 
 // No step waits longer than this, however close the sweep is to the second leg.
 constexpr std::int32_t LongestStepMs = 250;

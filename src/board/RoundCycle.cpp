@@ -1,3 +1,4 @@
+#include "board/Timetable.h"
 #include "board/tarvek.h"
 #include "frame/Scaling.h"
 #include "match/MatchState.h"
@@ -42,12 +43,15 @@ void ShowResultLines(const PlayerSide& side, std::int32_t estimate) {
 }
 
 // Adds the player's points to the total one at a time, each with a beep and
-// a pause, so the players see and hear the score grow.
-void CountUp(const PlayerSide& side, std::int32_t oldTotal, std::int32_t newTotal) {
+// a pause, so the players see and hear the score grow. The pauses keep to
+// the round's timetable: a point every 100 ms however long the label and the
+// beep take.
+void CountUp(
+    Timetable& timetable, const PlayerSide& side, std::int32_t oldTotal, std::int32_t newTotal) {
     for (std::int32_t total = oldTotal; total < newTotal;) {
         side.Score->SetCaption(IntToStr(++total));
         Beep();
-        Pause(100);
+        timetable.Wait(100);
     }
 }
 
@@ -143,10 +147,11 @@ void ScoreRound() {
     ShowResultLabels();
     for (std::uint8_t player : {1, 2})
         ShowResultLines(Form1->Side(player), estimates[player - 1]);
+    Timetable timetable;
     for (std::uint8_t player : {1, 2}) {
         const std::int32_t oldTotal = Match.Scores[player - 1];
         ScorePlayer(Match, player, estimates[player - 1]);
-        CountUp(Form1->Side(player), oldTotal, Match.Scores[player - 1]);
+        CountUp(timetable, Form1->Side(player), oldTotal, Match.Scores[player - 1]);
     }
     Form1->Button1->SetEnabled(true);
     if (const auto winner = MatchWinner(Match))

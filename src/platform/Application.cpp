@@ -128,6 +128,7 @@ void TApplication::Adopt(std::unique_ptr<TForm> form) {
     if (!mainForm_)
         mainForm_ = &made;
     Fire(made.OnCreate);
+    made.ReleaseFonts();
     if (made.DesignVisible())
         made.Show();
 }

@@ -2,11 +2,11 @@
 
 #include "platform/Graphics.h"
 
+#include <QRect>
 #include <functional>
 #include <string>
 
 class QImage;
-class QRect;
 
 // One drawing operation, as a test sees it.
 struct TCanvasOperation {
@@ -45,14 +45,24 @@ public:
     // Runs after every change of pixels, with the changed area.
     std::function<void(const QRect&)> OnChanged;
 
+    // The area whose pixels may have changed since ClearDamage: a drawer that
+    // puts the same picture down again can leave out the strokes that lie
+    // outside it. A new canvas counts as damaged everywhere, and so does one
+    // whose image was filled or resized behind its back (DamageEverything).
+    const QRect& Damage() const { return damage_; }
+    void ClearDamage() { damage_ = {}; }
+    void DamageEverything();
+
     // Test seams: every operation is reported, and text widths can be fixed.
     std::function<void(const TCanvasOperation&)> Recorder;
     std::function<int(const std::string&)> TextWidthOverride;
 
 private:
     void Record(TCanvasOperation operation) const;
+    void Changed(const QRect& area);
 
     QImage& image_;
+    QRect damage_;
     int penX_ = 0;
     int penY_ = 0;
 };

@@ -17,11 +17,14 @@ public:
     void ProcessMessages() override { QCoreApplication::processEvents(QEventLoop::AllEvents); }
 
     void WaitMessagesUntil(std::uint64_t deadline) override {
-        ProcessMessages();
         const std::uint64_t now = NowMicroseconds();
-        if (now >= deadline)
+        if (now >= deadline) {
+            ProcessMessages();
             return;
-        // A precise timer: the default coarse one may fire up to 5% early.
+        }
+        // The event loop dispatches what is waiting before it sleeps, so a
+        // wait dispatches at least once without a pass of its own first. A
+        // precise timer: the default coarse one may fire up to 5% early.
         const auto remainingMs = static_cast<int>((deadline - now + 999) / 1000);
         QEventLoop loop;
         QTimer::singleShot(remainingMs, Qt::PreciseTimer, &loop, &QEventLoop::quit);

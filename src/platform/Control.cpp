@@ -101,6 +101,8 @@ void TControl::InheritColor(TColor windowColor) {
 }
 
 void TControl::FontChanged() {
+    if (TForm* form = ParentForm(); form && form->HoldFontOf(*this))
+        return;
     widget_.setFont(font_.ToQFont());
 }
 

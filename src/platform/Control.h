@@ -68,6 +68,8 @@ public:
     QWidget& Widget() const { return widget_; }
 
 protected:
+    // A window applies the fonts it held while it was being built.
+    friend class TForm;
     // Called after the font or colour changed, so the control can apply
     // them (and a label can size itself to its caption).
     virtual void FontChanged();

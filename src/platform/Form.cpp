@@ -9,13 +9,19 @@
 #include <QPainter>
 #include <QTimer>
 #include <algorithm>
+#include <utility>
 
 TForm::TForm()
     : QWidget(nullptr, Qt::Window), TControl(static_cast<QWidget&>(*this)),
-      backing_(1, 1, QImage::Format_RGB32), canvas_(std::make_unique<TCanvas>(backing_)) {
+      canvas_(std::make_unique<TCanvas>(backing_)) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     outer_ = geometry();
-    canvas_->OnChanged = [this](const QRect& area) { update(area); };
+    // What the canvas changes between two paints is repainted as one area:
+    // a step of an animation draws a few short lines close together.
+    canvas_->OnChanged = [this](const QRect& area) {
+        unpainted_ |= area;
+        update(unpainted_);
+    };
     SetFont(TFont {});
     SetColor(clBtnFace);
     // The player moves the focus too, with the mouse and Tab, and Qt gives a
@@ -143,6 +149,7 @@ void TForm::FollowFrameChange() {
 }
 
 void TForm::Show() {
+    ReleaseFonts();
     if (isHidden()) {
         Fire(OnShow);
         if (!shownBefore_ && position_ == TPosition::poScreenCenter)
@@ -170,10 +177,43 @@ void TForm::Hide() {
     Application->FormHidden(*this);
 }
 
+TCanvas& TForm::Canvas() {
+    if (backing_.isNull()) {
+        backing_ = QImage(size().expandedTo({1, 1}), QImage::Format_RGB32);
+        backing_.fill(ToQColor(Color()));
+    }
+    return *canvas_;
+}
+
 void TForm::RepaintFromScratch() {
-    backing_.fill(ToQColor(Color()));
+    if (!backing_.isNull()) {
+        backing_.fill(ToQColor(Color()));
+        canvas_->DamageEverything();
+    }
     Fire(OnPaint);
     update();
+}
+
+bool TForm::HoldFontOf(TControl& control) {
+    if (!holdingFonts_)
+        return false;
+    if (std::find(heldFonts_.begin(), heldFonts_.end(), &control) == heldFonts_.end())
+        heldFonts_.push_back(&control);
+    return true;
+}
+
+void TForm::ReleaseFonts() {
+    if (!holdingFonts_)
+        return;
+    holdingFonts_ = false;
+    // The window's own font first, as when it is set before its controls
+    // are made; its controls already follow it, so only Qt's font is set.
+    for (TControl* control : std::exchange(heldFonts_, {})) {
+        if (control == this)
+            TControl::FontChanged();
+        else
+            control->FontChanged();
+    }
 }
 
 void TForm::FocusControl(TControl& control) {
@@ -206,8 +246,12 @@ void TForm::ColorChanged() {
 }
 
 void TForm::paintEvent(QPaintEvent* event) {
+    unpainted_ = {};
     QPainter painter(this);
-    painter.drawImage(event->rect(), backing_, event->rect());
+    if (backing_.isNull())
+        painter.fillRect(event->rect(), ToQColor(Color()));
+    else
+        painter.drawImage(event->rect(), backing_, event->rect());
 }
 
 // Some window managers offer a minimize button whatever the window asks for,
@@ -233,6 +277,8 @@ void TForm::moveEvent(QMoveEvent* event) {
 void TForm::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     FollowFrameChange();
+    if (backing_.isNull())
+        return;
     const QSize wanted = size().expandedTo(backing_.size());
     if (wanted == backing_.size())
         return;
@@ -241,6 +287,7 @@ void TForm::resizeEvent(QResizeEvent* event) {
     grown.fill(ToQColor(Color()));
     QPainter(&grown).drawImage(0, 0, backing_);
     backing_ = std::move(grown);
+    canvas_->DamageEverything();
 }
 
 void TForm::closeEvent(QCloseEvent* event) {

@@ -68,8 +68,9 @@ public:
     // only while it is enabled and is the program's window in use.
     bool AcceptsInput() const;
 
-    // Draws into an image that keeps its pixels between repaints.
-    TCanvas& Canvas() { return *canvas_; }
+    // Draws into an image that keeps its pixels between repaints. The image
+    // is made on the first use; until then the window shows its colour.
+    TCanvas& Canvas();
     const QImage& CanvasImage() const { return backing_; }
     // Background, then OnPaint: what a window shows after being uncovered.
     void RepaintFromScratch();
@@ -88,6 +89,16 @@ public:
 
     // Controls register themselves so they follow the window's font and colour.
     void AddControl(TControl& control);
+
+    // While the window is being built its controls' fonts are held: the
+    // design's fonts are scaled by the creation handler right after, and
+    // only the scaled ones are ever shown, so Qt is given (and measures and
+    // loads) only those. The application object lets them go once the
+    // creation handler has run; showing the window does too.
+    bool HoldingFonts() const { return holdingFonts_; }
+    // Records the control's font as held; false when fonts are not held.
+    bool HoldFontOf(TControl& control);
+    void ReleaseFonts();
 
 protected:
     void FontChanged() override;
@@ -120,5 +131,8 @@ private:
     QRect outer_;
     QMargins fittedFrame_;
     QImage backing_;
+    QRect unpainted_;
+    bool holdingFonts_ = true;
+    std::vector<TControl*> heldFonts_;
     std::unique_ptr<TCanvas> canvas_;
 };

@@ -33,6 +33,10 @@ void TLabel::ColorChanged() {
 }
 
 void TLabel::AutoSize() {
+    // A held font is not the one the label will show; it is measured once
+    // the window lets its fonts go.
+    if (const TForm* form = ParentForm(); form && form->HoldingFonts())
+        return;
     // An empty caption measures as one space, so the label keeps a size.
     const QString measured = caption_.empty() ? QStringLiteral(" ") : text();
     const QFontMetrics metrics(font());

@@ -5,6 +5,10 @@
 #include "support/GameFixture.h"
 
 #include <QApplication>
+#include <QCoreApplication>
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -42,4 +46,23 @@ protected:
     static void EnterIntoFocus() { PressEnter(FocusWidget()); }
 
     std::vector<Stroke> strokes;
+};
+
+// A virtual clock on which drawing and beeping take time as well, and on
+// which a wait can be made to overrun, as when the system is busy.
+class BusyClock final : public TClock {
+public:
+    std::uint64_t NowMicroseconds() override { return now; }
+    void ProcessMessages() override { QCoreApplication::processEvents(); }
+    void WaitMessagesUntil(std::uint64_t deadline) override {
+        QCoreApplication::processEvents();
+        if (waits.size() == overrunWait)
+            now += overrunMicroseconds;
+        waits.push_back(deadline > now ? (deadline - now) / 1000 : 0);
+        now = std::max(now, deadline);
+    }
+    std::uint64_t now = 1'000'000;
+    std::vector<std::uint64_t> waits;
+    std::size_t overrunWait = std::numeric_limits<std::size_t>::max();
+    std::uint64_t overrunMicroseconds = 0;
 };

@@ -3,6 +3,7 @@
 #include "board/tarvek.h"
 #include "match/MatchState.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <tuple>
 #include <vector>
@@ -56,6 +57,47 @@ TEST_F(AngleFigure, IsAFanOfOneRayPerDegreeAndTwoLegsDrawnAsOnePath) {
     EXPECT_EQ(Where(operations[64]), std::make_tuple(Kind::LineTo, 465, 28));
     EXPECT_EQ(operations[63].Color, clNavy);
     EXPECT_EQ(operations[64].Color, clNavy);
+}
+
+// Before each step of the sweep the figure is drawn again over what the
+// protractor drew. It may leave out the strokes nothing drew over, but the
+// pixels must come out as a whole redraw leaves them.
+TEST_F(AngleFigure, DrawnAgainOverOtherStrokesEndsAsAWholeRedrawWould) {
+    PinWorkedExample();
+    const auto line = [](TColor colour, int x1, int y1, int x2, int y2) {
+        return [=](TCanvas& canvas) {
+            canvas.Pen.Color = colour;
+            canvas.MoveTo(x1, y1);
+            canvas.LineTo(x2, y2);
+        };
+    };
+    const struct {
+        const char* Over;
+        std::function<void(TCanvas&)> Draw;
+    } cases[] = {
+        {"the first leg's tip", line(clRed, 545, 84, 546, 85)},
+        {"the first leg, lengthwise", line(clRed, 516, 108, 545, 84)},
+        {"the second leg, across", line(clAqua, 420, 100, 470, 110)},
+        {"the fan, away from the vertex", line(clYellow, 405, 180, 425, 200)},
+        {"the vertex",
+            [](TCanvas& canvas) {
+                canvas.Brush.Color = clYellow;
+                canvas.FillRect({398, 204, 403, 209});
+            }},
+        {"nothing of the figure", line(clRed, 10, 10, 60, 30)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Over);
+        const auto drawnAgain = [&](bool whole) {
+            Form1->RepaintFromScratch(); // the background and the whole figure
+            c.Draw(Form1->Canvas());
+            if (whole)
+                Form1->Canvas().DamageEverything();
+            DrawAngle();
+            return Form1->CanvasImage().copy();
+        };
+        EXPECT_EQ(drawnAgain(false), drawnAgain(true));
+    }
 }
 
 TEST_F(AngleFigure, NothingIsDrawnOrShownWhileNoMatchIsActive) {

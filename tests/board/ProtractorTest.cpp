@@ -179,25 +179,6 @@ TEST_F(Protractor, WithoutAnActiveRoundOnlyDisablesTheStopButton) {
     }
 }
 
-// A virtual clock on which drawing takes time as well, and on which a wait
-// can be made to overrun, as when the system is busy.
-class BusyClock final : public TClock {
-public:
-    std::uint64_t NowMicroseconds() override { return now; }
-    void ProcessMessages() override { QCoreApplication::processEvents(); }
-    void WaitMessagesUntil(std::uint64_t deadline) override {
-        QCoreApplication::processEvents();
-        if (waits.size() == overrunWait)
-            now += overrunMicroseconds;
-        waits.push_back(deadline > now ? (deadline - now) / 1000 : 0);
-        now = std::max(now, deadline);
-    }
-    std::uint64_t now = 1'000'000;
-    std::vector<std::uint64_t> waits;
-    std::size_t overrunWait = std::numeric_limits<std::size_t>::max();
-    std::uint64_t overrunMicroseconds = 0;
-};
-
 class ProtractorOnBusyClock : public Protractor {
 protected:
     void SetUp() override {

@@ -4,6 +4,8 @@
 #include "platform/Image.h"
 
 #include <QImage>
+#include <QRect>
+#include <vector>
 
 namespace {
 
@@ -105,6 +107,28 @@ TEST_F(Canvas, ALineDrawnAgainInTheBackgroundColourErasesItExactly) {
         Line(l[0], l[1], l[2], l[3]);
 
     EXPECT_EQ(Picture(image), Picture(blank));
+}
+
+// A line asks for a repaint of the area of the pixels it changed and no
+// more: drawn again over itself it asks for none.
+TEST_F(Canvas, AsksToRepaintOnlyThePixelsALineChanged) {
+    std::vector<QRect> changes;
+    canvas.OnChanged = [&](const QRect& area) { changes.push_back(area); };
+
+    Line(1, 1, 6, 1);
+    Line(1, 1, 6, 1);
+    Line(3, 0, 3, 5);
+    Line(1, 3, 6, 3);
+    canvas.Pen.Color = clWhite;
+    Line(3, 1, 3, 4);
+
+    const std::vector<QRect> expected {
+        QRect(1, 1, 5, 1), // the first line
+        QRect(3, 0, 1, 5), // the upright one: (3, 1) was black already
+        QRect(1, 3, 5, 1), // across it, around the shared pixel (3, 3)
+        QRect(3, 1, 1, 3), // part of the upright line erased
+    };
+    EXPECT_EQ(changes, expected);
 }
 
 TEST(CanvasText, TextOutFillsABoxInTheBrushColourAndMovesThePenPastTheText) {

@@ -1,7 +1,11 @@
 #include "PlatformFixture.h"
+#include "platform/Edit.h"
 #include "platform/Label.h"
 
 #include <QFontMetrics>
+#include <initializer_list>
+#include <string>
+#include <utility>
 
 namespace {
 
@@ -172,6 +176,38 @@ TEST(BoldStandIn, BoldMsSansSerifIsBoldTahomaAtEverySize) {
     }
     const TFont regular {"MS Sans Serif", -11, false, clNavy};
     EXPECT_EQ(regular.ToQFont().family(), "MS Sans Serif");
+}
+
+// Controls made and rescaled in their window's creation handler, as every
+// window of the game does, end up in the font they were given last and
+// sized to it, exactly like controls made once the window stands.
+TEST_F(PlatformTest, ControlsBuiltWithTheirWindowEndSizedToTheirLastFont) {
+    const std::string caption = "Speler 1, vul je naam in:";
+    TFont scaled;
+    scaled.SetSize(13);
+    const auto build = [&](TForm& form) {
+        auto* label = new TLabel(form);
+        label->SetBounds(56, 40, 113, 13);
+        label->SetCaption(caption);
+        auto* edit = new TEdit(form);
+        edit->SetBounds(208, 40, 150, 21);
+        edit->SetText("Speler links");
+        for (TControl* control : std::initializer_list<TControl*> {label, edit})
+            control->SetFont(scaled);
+        return std::pair {label, edit};
+    };
+    std::pair<TLabel*, TEdit*> built;
+    TTestForm::CreationHandler = [&](TTestForm& self) { built = build(self); };
+    auto* form = MakeForm();
+    TTestForm::CreationHandler = nullptr;
+    const auto later = build(*MakeForm());
+
+    EXPECT_EQ(built.first->font().pixelSize(), 17);
+    EXPECT_EQ(built.second->font().pixelSize(), 17);
+    EXPECT_EQ(built.first->Width(), later.first->Width());
+    EXPECT_EQ(built.first->Height(), later.first->Height());
+    EXPECT_EQ(built.second->Height(), later.second->Height());
+    EXPECT_FALSE(form->HoldingFonts());
 }
 
 } // namespace

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+
+// Sleeps in the event loop until the clock reaches the deadline; the clock
+// may wake early, so it is read again after every wake. Messages are
+// dispatched at least once, even when the deadline has passed.
+void PauseUntil(std::uint64_t deadlineMicroseconds);
+
+// Waits that keep to a timetable, as the protractor's steps and the score's
+// points do: each wait ends its delay after the end of the previous one, so
+// the time spent drawing, and each wake's overshoot, do not add up over many
+// steps. After a stall longer than a step the timetable starts again from
+// now instead of rushing through the missed steps.
+class Timetable {
+public:
+    Timetable();
+    void Wait(std::uint16_t ms);
+
+private:
+    std::uint64_t next_;
+};
