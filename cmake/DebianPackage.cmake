@@ -27,11 +27,12 @@ quiet classroom.")
 
 # The libraries the program links come from dpkg-shlibdeps; what it only
 # opens at run time is named here: the fonts its windows are designed in,
-# and the bell sound it plays.
+# the sound library it loads on the first beep, and the bell sound it plays.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "fonts-wine, fonts-liberation2, fonts-dejavu-core, sound-theme-freedesktop")
-# The sound reaches a PulseAudio or PipeWire desktop through this back-end.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libcanberra-pulse")
+    "fonts-wine, fonts-liberation2, fonts-dejavu-core, libcanberra0, sound-theme-freedesktop")
+# The sound reaches a PulseAudio or PipeWire desktop through this back-end;
+# a Wayland desktop without X11 compatibility needs Qt's Wayland platform.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libcanberra-pulse, qt6-wayland")
 
 include(CPack)
