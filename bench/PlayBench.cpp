@@ -9,7 +9,7 @@
 
 #include "Median.h"
 #include "board/tarvek.h"
-#include "frame/Startup.h"
+#include "frame/start/Startup.h"
 #include "match/MatchState.h"
 #include "match/Rules.h"
 #include "platform/Application.h"

@@ -1,43 +1,20 @@
 #include "board/tarvek.h"
-#include "frame/ScaleTable.h"
-#include "frame/Scaling.h"
+#include "frame/layout/ScaleTable.h"
+#include "frame/layout/Scaling.h"
 #include "match/MatchState.h"
 #include "runtime/SysUtils.h"
+#include "windows/Design.h"
 
 TForm1* Form1 = nullptr;
 
 namespace {
 
-TFont MakeFont(const char* name, int pixels, bool bold, TColor color) {
-    return TFont {name, -pixels, bold, color};
-}
-
-const TFont SliderMarkFont = MakeFont("MS Sans Serif", 11, false, clRed);
-const TFont ResultValueFont = MakeFont("MS Sans Serif", 13, false, clBlack);
-const TFont ResultCaptionFont = MakeFont("MS Sans Serif", 13, false, clWindowText);
-const TFont NameFont = MakeFont("Times New Roman", 16, true, clRed);
-const TFont ScoreFont = MakeFont("Tahoma", 37, true, clRed);
-const TFont EstimateFont = MakeFont("MS Sans Serif", 11, true, clNavy);
-
-TLabel* MakeLabel(TForm& form, int left, int top, const std::string& caption,
-    const TFont* font = nullptr, bool visible = true) {
-    auto* label = new TLabel(form);
-    label->SetBounds(left, top, label->Width(), label->Height());
-    if (font)
-        label->SetFont(*font);
-    label->SetCaption(caption);
-    label->SetVisible(visible);
-    return label;
-}
-
-TButton* MakeButton(TForm& form, int left, int top, int width, int height,
-    const std::string& caption, bool enabled) {
-    auto* button = new TButton(form);
-    button->SetBounds(left, top, width, height);
-    button->SetCaption(caption);
-    button->SetEnabled(enabled);
-    return button;
-}
+const TFont SliderMarkFont = DesignFont("MS Sans Serif", 11, false, clRed);
+const TFont ResultValueFont = DesignFont("MS Sans Serif", 13, false, clBlack);
+const TFont ResultCaptionFont = DesignFont("MS Sans Serif", 13, false, clWindowText);
+const TFont NameFont = DesignFont("Times New Roman", 16, true, clRed);
+const TFont ScoreFont = DesignFont("Tahoma", 37, true, clRed);
+const TFont EstimateFont = DesignFont("MS Sans Serif", 11, true, clNavy);
 
 TEdit* MakeEstimateEdit(TForm& form, int left, int top) {
     auto* edit = new TEdit(form);
@@ -89,7 +66,7 @@ void TForm1::BuildDesign() {
     SetWindowState(TWindowState::wsMaximized);
     SetPosition(TPosition::poDefault);
     SetColor(clBtnFace);
-    SetFont(MakeFont("MS Sans Serif", 11, false, clWindowText));
+    SetFont(WindowFont());
     SetClientSize(638, 459);
     SetLeft(53);
     SetTop(0);
@@ -106,7 +83,7 @@ void TForm1::BuildDesign() {
     Label8 = MakeLabel(*this, 671, 496, "180", &SliderMarkFont);
     Label9 = MakeLabel(*this, 224, 152, "");
 
-    const TFont degreeFont = MakeFont("Courier New", 16, true, clWindowText);
+    const TFont degreeFont = DesignFont("Courier New", 16, true, clWindowText);
     GemetenLabel = MakeLabel(*this, 344, 240, "°", &degreeFont, false);
     GemetenLabel1 = MakeLabel(*this, 112, 88, "GemetenLabel1", &ResultValueFont, false);
     GeschatLabel1 = MakeLabel(*this, 112, 112, "GeschatLabel1", &ResultValueFont, false);

@@ -1,7 +1,7 @@
 #include "board/Figure.h"
 
 #include "board/tarvek.h"
-#include "frame/Scaling.h"
+#include "frame/layout/Scaling.h"
 #include "match/MatchState.h"
 #include "runtime/Checked.h"
 

@@ -1,9 +1,7 @@
 #include "board/Figure.h"
-#include "board/Timetable.h"
 #include "board/tarvek.h"
 #include "match/MatchState.h"
-#include "platform/Application.h"
-#include "platform/Clock.h"
+#include "platform/Pause.h"
 #include "runtime/Checked.h"
 #include "runtime/SysUtils.h"
 
@@ -84,10 +82,6 @@ void LockInputsForMeasuring() {
 }
 
 } // namespace
-
-void Pause(std::uint16_t ms) {
-    PauseUntil(Clock().NowMicroseconds() + std::uint64_t {ms} * 1000);
-}
 
 void MeasureAngle() {
     // The Stop button goes first: from the first wait on, messages are

@@ -150,7 +150,3 @@ void EraseBoard();
 // Draws the protractor over the angle, degree by degree, slowing down
 // towards the second leg, with all inputs locked.
 void MeasureAngle();
-
-// Waits at least `ms` milliseconds while window messages keep being
-// dispatched (at least once, even for 0), sleeping in the event loop.
-void Pause(std::uint16_t ms);

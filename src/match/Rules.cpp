@@ -3,7 +3,6 @@
 #include "runtime/Checked.h"
 #include "runtime/Random.h"
 
-#include <bit>
 #include <cstdlib>
 
 void ResetMatch(MatchState& state) {
@@ -41,7 +40,7 @@ void NewRound(MatchState& state, const BoardBounds& board) {
     Randomize();
     state.Angle = Random(175) + 5;
     state.BaseDirection = 10 * Random(18);
-    state.DegToRad = std::bit_cast<double>(std::uint64_t {0x3F91DF46A2529D39});
+    state.DegToRad = DegreesToRadians;
 }
 
 bool IsValidEstimate(std::int32_t value) {

@@ -2,6 +2,7 @@
 
 #include "match/MatchState.h"
 
+#include <numbers>
 #include <optional>
 #include <string>
 
@@ -10,6 +11,9 @@
 
 constexpr std::int32_t WinningTotal = 250;
 constexpr std::int32_t MaxPointsPerRound = 20;
+
+// Degrees times this are radians: pi / 180, rounded to the nearest double.
+constexpr double DegreesToRadians = std::numbers::pi / 180;
 
 // The board window's outer bounds, from which a round's geometry is taken.
 struct BoardBounds {

@@ -1,12 +1,13 @@
 #include "windows/Unit2.h"
 
 #include "board/tarvek.h"
-#include "frame/ScaleTable.h"
-#include "frame/Scaling.h"
+#include "frame/layout/ScaleTable.h"
+#include "frame/layout/Scaling.h"
 #include "match/MatchState.h"
 #include "platform/Application.h"
 #include "platform/Screen.h"
 #include "runtime/Checked.h"
+#include "windows/Design.h"
 #include "windows/Unit3.h"
 
 #include <vector>
@@ -21,9 +22,7 @@ void InitializeStartModule() {
 namespace {
 
 TLabel* MakeAngleLabel(TForm& form, int top, const std::string& caption, const std::string& hint) {
-    auto* label = new TLabel(form);
-    label->SetBounds(440, top, label->Width(), label->Height());
-    label->SetCaption(caption);
+    TLabel* label = MakeLabel(form, 440, top, caption);
     label->SetHint(hint);
     return label;
 }
@@ -35,12 +34,9 @@ TImage* MakeImage(TForm& form, int top) {
     return image;
 }
 
-TButton* MakeButton(TForm& form, int top, const std::string& caption) {
-    auto* button = new TButton(form);
-    button->SetBounds(712, top, 75, 25);
-    button->SetCaption(caption);
-    button->SetEnabled(false);
-    return button;
+// The buttons stay disabled until the name entry has been confirmed.
+TButton* MakeSideButton(TForm& form, int top, const std::string& caption) {
+    return MakeButton(form, 712, top, 75, 25, caption, false);
 }
 
 // A figure is drawn as pen moves and lines through points of a 120 x 120
@@ -112,20 +108,20 @@ void TForm2::BuildDesign() {
     SetBorderIcons({false, false, false});
     SetWindowState(TWindowState::wsMaximized);
     SetColor(clAqua);
-    SetFont(TFont {"MS Sans Serif", -11, false, clWindowText});
+    SetFont(WindowFont());
     SetClientSize(792, 545);
     SetLeft(27);
     SetTop(84);
     SetDesignVisible(true);
 
-    StartButton = MakeButton(*this, 472, "Beginnen");
-    StopButton = MakeButton(*this, 512, "Stoppen");
+    StartButton = MakeSideButton(*this, 472, "Beginnen");
+    StopButton = MakeSideButton(*this, 512, "Stoppen");
 
     Panel1 = new TPanel(*this);
     Panel1->SetBounds(32, 80, 361, 137);
     Panel1->SetCaption("Tarvek");
     Panel1->SetColor(clYellow);
-    Panel1->SetFont(TFont {"Tahoma", -32, true, clRed});
+    Panel1->SetFont(DesignFont("Tahoma", 32, true, clRed));
     Panel1->SetBevels(TBevelCut::bvRaised, TBevelCut::bvRaised, 3);
     Panel1->SetHint("Jullie moeten in dit programma hoeken schatten.");
 
@@ -134,7 +130,7 @@ void TForm2::BuildDesign() {
     Label7 = MakeAngleLabel(*this, 248, "Rechte hoek = 90°", "Een rechte hoek is 90 graden.");
     Label8 = MakeAngleLabel(
         *this, 384, "Stompe hoek: 90° < hoek < 180°", "Een stompe hoek is groter dan 90 graden.");
-    HelpButton = MakeButton(*this, 432, "Help");
+    HelpButton = MakeSideButton(*this, 432, "Help");
     Image1 = MakeImage(*this, 56);
     Image2 = MakeImage(*this, 184);
     Image3 = MakeImage(*this, 312);

@@ -1,12 +1,17 @@
 #include "windows/Unit3.h"
 
-#include "frame/ScaleTable.h"
-#include "frame/Scaling.h"
+#include "frame/layout/ScaleTable.h"
+#include "frame/layout/Scaling.h"
+#include "windows/Design.h"
 #include "windows/Unit2.h"
 
 TForm3* Form3 = nullptr;
 
 namespace {
+
+// The help text's background, RGB(245, 242, 197).
+constexpr TColor PaleCream = 0xC5F2F5;
+
 // Leading and trailing spaces are part of the text.
 const std::vector<std::string> HelpText {
     "   ",
@@ -39,7 +44,7 @@ void TForm3::BuildDesign() {
     SetBorderStyle(TBorderStyle::bsSingle);
     SetBorderIcons({true, false, false});
     SetColor(clSilver);
-    SetFont(TFont {"MS Sans Serif", -11, false, clWindowText});
+    SetFont(WindowFont());
     SetClientSize(477, 351);
     SetLeft(178);
     SetTop(93);
@@ -47,13 +52,11 @@ void TForm3::BuildDesign() {
     Memo1 = new TMemo(*this);
     Memo1->SetBounds(33, 21, 411, 281);
     Memo1->SetReadOnly(true);
-    Memo1->SetColor(12972789);
-    Memo1->SetFont(TFont {"MS Sans Serif", -13, true, clNavy});
+    Memo1->SetColor(PaleCream);
+    Memo1->SetFont(DesignFont("MS Sans Serif", 13, true, clNavy));
     Memo1->SetLines(HelpText);
 
-    Button1 = new TButton(*this);
-    Button1->SetBounds(201, 312, 75, 25);
-    Button1->SetCaption("Sluiten");
+    Button1 = MakeButton(*this, 201, 312, 75, 25, "Sluiten");
 
     Memo1->SetAccessibleName("Spelregels");
     Button1->SetAccessibleDescription("Terug naar het beginscherm.");

@@ -1,9 +1,10 @@
 #include "windows/Unit4.h"
 
 #include "board/tarvek.h"
-#include "frame/ScaleTable.h"
-#include "frame/Scaling.h"
+#include "frame/layout/ScaleTable.h"
+#include "frame/layout/Scaling.h"
 #include "platform/Screen.h"
+#include "windows/Design.h"
 #include "windows/Unit2.h"
 
 TForm4* Form4 = nullptr;
@@ -21,13 +22,6 @@ TEdit* MakeNameEdit(TForm& form, int top, const std::string& text, bool enabled)
     return edit;
 }
 
-TLabel* MakeLabel(TForm& form, int top, const std::string& caption) {
-    auto* label = new TLabel(form);
-    label->SetBounds(56, top, label->Width(), label->Height());
-    label->SetCaption(caption);
-    return label;
-}
-
 } // namespace
 
 TForm4::TForm4() {
@@ -43,15 +37,15 @@ void TForm4::BuildDesign() {
     SetBorderStyle(TBorderStyle::bsSingle);
     SetBorderIcons({false, false, false});
     SetColor(clAqua);
-    SetFont(TFont {"MS Sans Serif", -11, false, clWindowText});
+    SetFont(WindowFont());
     SetClientSize(444, 164);
     SetLeft(17);
     SetTop(328);
 
     Edit1 = MakeNameEdit(*this, 40, "Speler links", true);
     Edit2 = MakeNameEdit(*this, 80, "Speler rechts", false);
-    Label1 = MakeLabel(*this, 40, "Speler 1, vul je naam in:");
-    Label2 = MakeLabel(*this, 88, "Speler 2, vul je naam in:");
+    Label1 = MakeLabel(*this, 56, 40, "Speler 1, vul je naam in:");
+    Label2 = MakeLabel(*this, 56, 88, "Speler 2, vul je naam in:");
     Edit1->SetAccessibleName("Naam van speler 1 (links)");
     Edit2->SetAccessibleName("Naam van speler 2 (rechts)");
     for (TEdit* edit : {Edit1, Edit2})

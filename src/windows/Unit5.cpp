@@ -1,9 +1,10 @@
 #include "windows/Unit5.h"
 
 #include "board/tarvek.h"
-#include "frame/ScaleTable.h"
-#include "frame/Scaling.h"
+#include "frame/layout/ScaleTable.h"
+#include "frame/layout/Scaling.h"
 #include "platform/Screen.h"
+#include "windows/Design.h"
 #include "windows/Unit2.h"
 
 #include <algorithm>
@@ -24,17 +25,13 @@ void TForm5::BuildDesign() {
     SetBorderIcons({false, false, false});
     SetPosition(TPosition::poScreenCenter);
     SetColor(clBtnFace);
-    SetFont(TFont {"MS Sans Serif", -11, false, clWindowText});
+    SetFont(WindowFont());
     SetBounds(121, 113, 544, 172);
 
-    WinnaarLabel = new TLabel(*this);
-    WinnaarLabel->SetBounds(24, 45, 180, 36);
-    WinnaarLabel->SetFont(TFont {"Times New Roman", -32, true, clWindowText});
-    WinnaarLabel->SetCaption("winnaarlabel");
+    const TFont winnerFont = DesignFont("Times New Roman", 32, true, clWindowText);
+    WinnaarLabel = MakeLabel(*this, 24, 45, "winnaarlabel", &winnerFont);
 
-    Button1 = new TButton(*this);
-    Button1->SetBounds(230, 104, 75, 25);
-    Button1->SetCaption("OK");
+    Button1 = MakeButton(*this, 230, 104, 75, 25, "OK");
     Button1->SetAccessibleName("OK, terug naar het beginscherm");
     RememberLayout();
 }

@@ -2,7 +2,7 @@
 #include "board/BoardTest.h"
 #include "board/Figure.h"
 #include "board/tarvek.h"
-#include "frame/CommandLine.h"
+#include "frame/start/CommandLine.h"
 #include "match/MatchState.h"
 #include "windows/Unit2.h"
 #include "windows/Unit4.h"

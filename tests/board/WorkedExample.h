@@ -3,7 +3,6 @@
 #include "match/MatchState.h"
 #include "match/Rules.h"
 
-#include <bit>
 #include <cstdint>
 
 // The round of the worked example: a board at 0, 0 of 800 x 575 (an
@@ -13,7 +12,7 @@ inline void PinRound(const BoardBounds& board, std::int32_t angle, std::int32_t 
     ComputeFigureGeometry(Match, board);
     Match.Angle = angle;
     Match.BaseDirection = baseDirection;
-    Match.DegToRad = std::bit_cast<double>(std::uint64_t {0x3F91DF46A2529D39});
+    Match.DegToRad = DegreesToRadians;
 }
 
 inline void PinWorkedExample() {

@@ -1,7 +1,7 @@
 #include "support/GameFixture.h"
 
-#include "frame/Scaling.h"
-#include "frame/Startup.h"
+#include "frame/layout/Scaling.h"
+#include "frame/start/Startup.h"
 #include "match/MatchState.h"
 #include "platform/Application.h"
 #include "platform/Screen.h"

@@ -1,4 +1,4 @@
-#include "board/Timetable.h"
+#include "platform/Pause.h"
 
 #include "platform/Application.h"
 #include "platform/Clock.h"
@@ -7,6 +7,10 @@ void PauseUntil(std::uint64_t deadlineMicroseconds) {
     do
         Clock().WaitMessagesUntil(deadlineMicroseconds);
     while (Clock().NowMicroseconds() < deadlineMicroseconds && !Application->Terminated());
+}
+
+void Pause(std::uint16_t ms) {
+    PauseUntil(Clock().NowMicroseconds() + std::uint64_t {ms} * 1000);
 }
 
 Timetable::Timetable() : next_(Clock().NowMicroseconds()) {

@@ -1,4 +1,4 @@
-#include "frame/Identity.h"
+#include "frame/start/Identity.h"
 
 #include <QApplication>
 #include <QIcon>

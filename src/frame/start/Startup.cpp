@@ -1,4 +1,4 @@
-#include "frame/Startup.h"
+#include "frame/start/Startup.h"
 
 #include "board/tarvek.h"
 #include "platform/Application.h"

@@ -1,7 +1,7 @@
-#include "frame/CommandLine.h"
-#include "frame/Identity.h"
-#include "frame/PlatformChoice.h"
-#include "frame/Startup.h"
+#include "frame/start/CommandLine.h"
+#include "frame/start/Identity.h"
+#include "frame/start/PlatformChoice.h"
+#include "frame/start/Startup.h"
 #include "platform/Application.h"
 
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "frame/PlatformChoice.h"
+#include "frame/start/PlatformChoice.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "frame/CommandLine.h"
+#include "frame/start/CommandLine.h"
 
-#include "frame/Identity.h"
+#include "frame/start/Identity.h"
 
 #include <QProcess>
 #include <QProcessEnvironment>

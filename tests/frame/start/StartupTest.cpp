@@ -1,5 +1,5 @@
 #include "board/tarvek.h"
-#include "frame/Scaling.h"
+#include "frame/layout/Scaling.h"
 #include "match/MatchState.h"
 #include "platform/Application.h"
 #include "support/GameFixture.h"

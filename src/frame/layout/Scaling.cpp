@@ -1,4 +1,4 @@
-#include "frame/Scaling.h"
+#include "frame/layout/Scaling.h"
 
 #include "runtime/Checked.h"
 

@@ -1,6 +1,6 @@
-#include "frame/ScaleTable.h"
+#include "frame/layout/ScaleTable.h"
 
-#include "frame/Scaling.h"
+#include "frame/layout/Scaling.h"
 #include "platform/Control.h"
 
 void ApplyScaleStep(TControl& control, ScaleStep step, ScaleOperation scale) {
