@@ -113,8 +113,8 @@ void TForm1::BuildDesign() {
     OK1Button = MakeButton(*this, 147, 424, 81, 25, "OK", false);
     Ok2Button = MakeButton(*this, 599, 424, 84, 25, "OK", false);
 
-    // Tab order: Edit2, Edit1, UpDown1, UpDown2, Button1, TrackBar1,
-    // TrackBar2, OK1Button, Ok2Button, Volgendebutton.
+    // Tab goes round from Edit2. The up-downs are no tab stops: the Up and
+    // Down keys in their edits step them.
     QWidget* tabOrder[]
         = {Edit2, Edit1, Button1, TrackBar1, TrackBar2, OK1Button, Ok2Button, Volgendebutton};
     for (std::size_t i = 1; i < std::size(tabOrder); ++i)

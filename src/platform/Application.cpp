@@ -1,6 +1,7 @@
 #include "platform/Application.h"
 
 #include "platform/Clock.h"
+#include "platform/Dispatch.h"
 
 #include <QApplication>
 #include <QDir>
@@ -72,16 +73,9 @@ void RegisterStandInFonts() {
 
 TApplication* Application = &TheApplication;
 
-bool Dispatch(const std::function<void()>& handler) {
-    try {
-        handler();
-        return true;
-    } catch (const std::exception& error) {
-        Application->HandleException(error);
-    } catch (...) {
-        Application->HandleException(std::runtime_error("Unknown error"));
-    }
-    return false;
+TApplication::TApplication() {
+    TWindowKeeper::Install(*this);
+    SetErrorReporter([](const std::exception& error) { Application->HandleException(error); });
 }
 
 void TApplication::Initialize() {
@@ -185,6 +179,13 @@ void TApplication::FormHidden(TForm& form) {
         = std::find_if(zOrder_.begin(), zOrder_.end(), [](TForm* f) { return f->Visible(); });
     if (next != zOrder_.end())
         Activate(*next);
+}
+
+void TApplication::FormClosed(TForm& form) {
+    if (mainForm_ == &form)
+        Terminate();
+    else
+        form.Hide();
 }
 
 void TApplication::Activate(TForm* form) {

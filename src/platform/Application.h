@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/Dispatch.h"
 #include "platform/Form.h"
 
 #include <exception>
@@ -14,8 +13,10 @@ class QWindow;
 
 // The application object: owns the windows, runs the event loop, reports
 // errors and keeps the record of which of its windows is active.
-class TApplication {
+class TApplication : public TWindowKeeper {
 public:
+    TApplication();
+
     using ErrorPresenter = std::function<void(const std::string& caption, const std::string& text)>;
 
     // Prepares the application: registers the stand-in fonts. Needs a
@@ -48,13 +49,13 @@ public:
     TForm* ActiveForm() const { return activeForm_; }
     // The window the player is to use now: the one the program last brought
     // to the front and has not hidden since. Null before any is shown.
-    TForm* WindowInUse() const { return zOrder_.empty() ? nullptr : zOrder_.front(); }
+    TForm* WindowInUse() const override { return zOrder_.empty() ? nullptr : zOrder_.front(); }
     // Raises and focuses the window in use again, or an open message box.
-    void BringWindowInUseToFront() const;
+    void BringWindowInUseToFront() const override;
 
-    // Called by forms: a form came to the front / was hidden.
-    void FormBroughtToFront(TForm& form);
-    void FormHidden(TForm& form);
+    void FormBroughtToFront(TForm& form) override;
+    void FormHidden(TForm& form) override;
+    void FormClosed(TForm& form) override;
 
     // Destroys every window; called once the event loop has ended.
     void DestroyForms();

@@ -6,6 +6,9 @@
 #include <string>
 
 class QWidget;
+// A control and its window know each other, and that circle is inherent: the
+// window keeps its controls, and a control asks its window whether it has
+// the focus or whether its font is being held while the design is built.
 class TForm;
 
 // What every control and window shares: bounds, visibility, enabled state,

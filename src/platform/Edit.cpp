@@ -2,7 +2,6 @@
 
 #include "platform/Dispatch.h"
 #include "platform/Form.h"
-#include "platform/UpDown.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -21,8 +20,8 @@ void TEdit::SetText(const std::string& text) {
 
 void TEdit::SetEnabled(bool enabled) {
     TControl::SetEnabled(enabled);
-    if (upDown_)
-        upDown_->FollowEdit();
+    if (companion_)
+        companion_->FollowEdit();
 }
 
 // An edit that gets the focus from the keyboard or from the program selects
@@ -35,8 +34,8 @@ void TEdit::focusInEvent(QFocusEvent* event) {
 }
 
 void TEdit::keyPressEvent(QKeyEvent* event) {
-    if (upDown_ && (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down)) {
-        upDown_->Step(event->key() == Qt::Key_Up ? +1 : -1);
+    if (companion_ && (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down)) {
+        companion_->Step(event->key() == Qt::Key_Up ? +1 : -1);
         event->accept();
         return;
     }
@@ -70,6 +69,6 @@ void TEdit::FontChanged() {
 }
 
 void TEdit::BoundsChanged() {
-    if (upDown_)
-        upDown_->FollowEdit();
+    if (companion_)
+        companion_->FollowEdit();
 }

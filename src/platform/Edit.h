@@ -6,7 +6,18 @@
 #include <functional>
 
 class TForm;
-class TUpDown;
+
+// A control attached to an edit box (the up-down beside it): the edit tells
+// it when it moves, resizes or is enabled or disabled, and hands it the Up
+// and Down keys. The companion knows the edit; the edit knows only this.
+class TEditCompanion {
+public:
+    virtual void FollowEdit() = 0;
+    virtual void Step(int direction) = 0;
+
+protected:
+    ~TEditCompanion() = default;
+};
 
 // A single-line edit box. Setting its text from code runs OnChange, as typing
 // does; OnKeyPress sees each typed character first, Enter as '\r'.
@@ -24,7 +35,7 @@ public:
     std::function<void(char16_t&)> OnKeyPress;
 
     // The up-down attached to this edit, which its arrow keys step.
-    void Attach(TUpDown* upDown) { upDown_ = upDown; }
+    void Attach(TEditCompanion* companion) { companion_ = companion; }
 
     void SetEnabled(bool enabled) override;
 
@@ -36,5 +47,5 @@ protected:
     void BoundsChanged() override;
 
 private:
-    TUpDown* upDown_ = nullptr;
+    TEditCompanion* companion_ = nullptr;
 };

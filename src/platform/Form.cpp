@@ -1,6 +1,6 @@
 #include "platform/Form.h"
 
-#include "platform/Application.h"
+#include "platform/Dispatch.h"
 #include "platform/Screen.h"
 
 #include <QApplication>
@@ -10,6 +10,18 @@
 #include <QTimer>
 #include <algorithm>
 #include <utility>
+
+namespace {
+TWindowKeeper* TheKeeper = nullptr;
+
+TWindowKeeper& Keeper() {
+    return *TheKeeper;
+}
+} // namespace
+
+void TWindowKeeper::Install(TWindowKeeper& keeper) {
+    TheKeeper = &keeper;
+}
 
 TForm::TForm()
     : QWidget(nullptr, Qt::Window), TControl(static_cast<QWidget&>(*this)),
@@ -167,14 +179,14 @@ void TForm::Show() {
     RepaintFromScratch();
     raise();
     activateWindow();
-    Application->FormBroughtToFront(*this);
+    Keeper().FormBroughtToFront(*this);
 }
 
 void TForm::Hide() {
     if (isHidden())
         return;
     QWidget::hide();
-    Application->FormHidden(*this);
+    Keeper().FormHidden(*this);
 }
 
 TCanvas& TForm::Canvas() {
@@ -265,7 +277,7 @@ void TForm::changeEvent(QEvent* event) {
         return;
     QTimer::singleShot(0, this, [this] {
         setWindowState(windowState() & ~Qt::WindowMinimized);
-        Application->BringWindowInUseToFront();
+        Keeper().BringWindowInUseToFront();
     });
 }
 
@@ -299,13 +311,10 @@ void TForm::closeEvent(QCloseEvent* event) {
     TCloseAction action = TCloseAction::caHide;
     if (!Fire(OnClose, action) || action == TCloseAction::caNone)
         return;
-    if (Application->MainForm() == this)
-        Application->Terminate();
-    else
-        Hide();
+    Keeper().FormClosed(*this);
 }
 
 bool TForm::AcceptsInput() const {
-    const TForm* inUse = Application->WindowInUse();
+    const TForm* inUse = Keeper().WindowInUse();
     return enabled_ && (!inUse || inUse == this);
 }

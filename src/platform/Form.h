@@ -25,6 +25,28 @@ struct TBorderIcons {
     bool Maximize = true;
 };
 
+class TForm;
+
+// The keeper of the program's windows (the application object). A window
+// reports to it when it comes to the front, is hidden or is closed, and asks
+// it which window the player is to use; this is all a window needs of the
+// application, so the application builds on windows and not the other way.
+class TWindowKeeper {
+public:
+    virtual void FormBroughtToFront(TForm& form) = 0;
+    virtual void FormHidden(TForm& form) = 0;
+    // Closing the main window ends the program; any other is hidden.
+    virtual void FormClosed(TForm& form) = 0;
+    virtual TForm* WindowInUse() const = 0;
+    virtual void BringWindowInUseToFront() const = 0;
+
+    // The keeper every window reports to; the application installs itself.
+    static void Install(TWindowKeeper& keeper);
+
+protected:
+    ~TWindowKeeper() = default;
+};
+
 // A top-level window. Its design is built by the derived class's
 // constructor; the application object runs OnCreate right after.
 class TForm : public QWidget, public TControl {

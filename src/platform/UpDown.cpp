@@ -1,7 +1,6 @@
 #include "platform/UpDown.h"
 
 #include "platform/Dispatch.h"
-#include "platform/Edit.h"
 #include "platform/Form.h"
 #include "runtime/Errors.h"
 #include "runtime/SysUtils.h"

@@ -1,18 +1,18 @@
 #pragma once
 
 #include "platform/Control.h"
+#include "platform/Edit.h"
 
 #include <QWidget>
 #include <functional>
 
-class TEdit;
 class TForm;
 
 // A pair of arrows attached against the right edge of an edit box. Each
 // step reads the box's number, moves it by one within Min..Max (no
 // wrap-around) and writes it back; OnChanging runs first and may refuse.
 // It responds only while its edit box is enabled.
-class TUpDown : public QWidget, public TControl {
+class TUpDown : public QWidget, public TControl, public TEditCompanion {
 public:
     explicit TUpDown(TForm& form);
 
@@ -22,10 +22,10 @@ public:
     int Max() const { return max_; }
 
     // One step up (+1) or down (-1), as a click on an arrow does.
-    void Step(int direction);
+    void Step(int direction) override;
 
     // Places the arrows against the edit and mirrors its enabled state.
-    void FollowEdit();
+    void FollowEdit() override;
 
     std::function<void(bool& allowChange)> OnChanging;
 

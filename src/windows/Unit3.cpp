@@ -3,6 +3,8 @@
 #include "frame/layout/ScaleTable.h"
 #include "frame/layout/Scaling.h"
 #include "windows/Design.h"
+// The start and help windows open each other (Help, Sluiten) through their
+// window variables, so each includes the other.
 #include "windows/Unit2.h"
 
 TForm3* Form3 = nullptr;

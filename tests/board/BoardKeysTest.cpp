@@ -72,7 +72,7 @@ TEST_F(BoardKeys, AltSStopsTheMatchInEveryStateWhereStopCanBePressed) {
         state.Reach();
         ASSERT_TRUE(Match.GameActive);
 
-        EXPECT_TRUE(PressAltS(FocusWidget()));
+        EXPECT_TRUE(PressAltS(FocusedWidget()));
 
         EXPECT_FALSE(Match.GameActive);
         EXPECT_EQ(Match.Angle, 0);
@@ -125,15 +125,15 @@ TEST_F(BoardKeys, TabGoesRoundTheEnabledControlsInTheBoardsOrder) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.State.Name);
         c.State.Reach();
-        std::vector<std::string> forward {NameOf(FocusWidget())};
+        std::vector<std::string> forward {NameOf(FocusedWidget())};
         for (std::size_t i = 1; i < c.Round.size(); ++i) {
-            PressKey(FocusWidget(), Qt::Key_Tab);
-            forward.push_back(NameOf(FocusWidget()));
+            PressKey(FocusedWidget(), Qt::Key_Tab);
+            forward.push_back(NameOf(FocusedWidget()));
         }
-        std::vector<std::string> backward {NameOf(FocusWidget())};
+        std::vector<std::string> backward {NameOf(FocusedWidget())};
         for (std::size_t i = 1; i < c.Round.size(); ++i) {
-            QTest::keyClick(FocusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
-            backward.push_back(NameOf(FocusWidget()));
+            QTest::keyClick(FocusedWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+            backward.push_back(NameOf(FocusedWidget()));
         }
 
         EXPECT_EQ(forward, c.Round);

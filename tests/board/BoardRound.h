@@ -36,7 +36,7 @@ protected:
 
     // Retypes the focused estimate box and presses Enter.
     static void Confirm(const std::string& estimate) {
-        QWidget* edit = FocusWidget();
+        QWidget* edit = FocusedWidget();
         Retype(edit, estimate);
         PressEnter(edit);
         Settle();

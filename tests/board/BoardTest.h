@@ -41,9 +41,8 @@ protected:
         return operations;
     }
 
-    static QWidget* FocusWidget() { return QApplication::focusWidget(); }
-    static void TypeIntoFocus(const std::string& text) { TypeText(FocusWidget(), text); }
-    static void EnterIntoFocus() { PressEnter(FocusWidget()); }
+    static void TypeIntoFocus(const std::string& text) { TypeText(FocusedWidget(), text); }
+    static void EnterIntoFocus() { PressEnter(FocusedWidget()); }
 
     std::vector<Stroke> strokes;
 };

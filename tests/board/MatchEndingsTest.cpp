@@ -30,7 +30,7 @@ TEST_F(MatchEnding, EqualTotalsOf250OrMorePlayOnUntilARoundSeparatesThem) {
         Settle();
         StartRound();
         Match.Scores = {c.Totals[0], c.Totals[1]};
-        const int first = FocusWidget() == Player(1).Edit ? 1 : 2;
+        const int first = FocusedWidget() == Player(1).Edit ? 1 : 2;
         Confirm(Off(c.Off[first - 1]));
         Confirm(Off(c.Off[2 - first]));
 
@@ -41,13 +41,13 @@ TEST_F(MatchEnding, EqualTotalsOf250OrMorePlayOnUntilARoundSeparatesThem) {
         EXPECT_TRUE(Match.GameActive);
         EXPECT_TRUE(Form1->Enabled());
         EXPECT_EQ(Form1->Volgendebutton->Caption(), "volgende");
-        EXPECT_EQ(FocusWidget(), Form1->Volgendebutton);
+        EXPECT_EQ(FocusedWidget(), Form1->Volgendebutton);
         EXPECT_TRUE(Form1->Volgendebutton->Focused());
         EXPECT_TRUE(Form1->Button1->Enabled());
 
         StartRound();
         // Player 1 is exact this time, player 2 far off.
-        const bool player1First = FocusWidget() == Player(1).Edit;
+        const bool player1First = FocusedWidget() == Player(1).Edit;
         Confirm(player1First ? Off(0) : FarOff());
         Confirm(player1First ? FarOff() : Off(0));
         EXPECT_TRUE(Match.MatchDecided);

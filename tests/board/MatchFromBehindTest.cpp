@@ -41,7 +41,7 @@ protected:
         Click(Form1->Volgendebutton);
         Settle();
         for (int player = 0; player < 2; ++player) {
-            QWidget* edit = FocusWidget();
+            QWidget* edit = FocusedWidget();
             PressKey(edit, Qt::Key_Backspace);
             TypeText(edit, std::to_string(Match.Angle));
             PressEnter(edit);

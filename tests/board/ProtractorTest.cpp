@@ -45,8 +45,8 @@ protected:
         BoardTest::TearDown();
     }
 
-    // What step k drew after its wait: the waits before it are the first
-    // Pause(100) and the waits of steps 0 to k.
+    // What step k drew after its wait: the waits before it are the 100 ms
+    // before the sweep and the waits of steps 0 to k.
     std::vector<TCanvasOperation> StepOperations(std::size_t k) const {
         std::vector<TCanvasOperation> operations;
         for (const Stroke& stroke : strokes)

@@ -23,13 +23,13 @@ TEST_F(BoardRound, RunsFromStartThroughBothEstimatesToVolgende) {
     EXPECT_EQ(Form1->Volgendebutton->Caption(), "Start");
     StartRound();
     ASSERT_GE(Match.Angle, 5);
-    EXPECT_EQ(FocusWidget(), Player(1).Edit);
+    EXPECT_EQ(FocusedWidget(), Player(1).Edit);
     EXPECT_FALSE(Form1->Volgendebutton->Enabled());
     // Pinned so the result lines are known; the figure drawn is the drawn one.
     Match.Angle = 135;
 
     Confirm("100");
-    EXPECT_EQ(FocusWidget(), Player(2).Edit);
+    EXPECT_EQ(FocusedWidget(), Player(2).Edit);
     EXPECT_FALSE(Player(1).Edit->Enabled());
     TypeIntoFocus("135"); // replaces the selected "0"
     Click(Player(2).Ok);
@@ -37,7 +37,7 @@ TEST_F(BoardRound, RunsFromStartThroughBothEstimatesToVolgende) {
 
     EXPECT_EQ(Form1->Volgendebutton->Caption(), "volgende");
     EXPECT_TRUE(Form1->Volgendebutton->Enabled());
-    EXPECT_EQ(FocusWidget(), Form1->Volgendebutton);
+    EXPECT_EQ(FocusedWidget(), Form1->Volgendebutton);
     EXPECT_TRUE(Form1->Button1->Enabled());
     const std::vector<std::string> resultLines {
         Player(1).Measured->Caption(),
@@ -57,7 +57,7 @@ TEST_F(BoardRound, RunsFromStartThroughBothEstimatesToVolgende) {
 
     // Player 2 confirmed last, so player 2 opens the next round.
     StartRound();
-    EXPECT_EQ(FocusWidget(), Player(2).Edit);
+    EXPECT_EQ(FocusedWidget(), Player(2).Edit);
     EXPECT_FALSE(Player(1).Measured->Visible());
     EXPECT_EQ(Player(1).Edit->Text(), "0");
 }
@@ -131,10 +131,10 @@ TEST_F(BoardRound, TurnsTheBoxToZeroAtALetterAndStopsAtThreeCharacters) {
 
 TEST_F(BoardRound, UpDownStepsTheBoxAndLeavesTheSliderOneStepBehind) {
     StartRound();
-    Retype(FocusWidget(), "45");
+    Retype(FocusedWidget(), "45");
 
-    PressKey(FocusWidget(), Qt::Key_Up);
-    PressKey(FocusWidget(), Qt::Key_Up);
+    PressKey(FocusedWidget(), Qt::Key_Up);
+    PressKey(FocusedWidget(), Qt::Key_Up);
 
     EXPECT_EQ(Player(1).Edit->Text(), "47");
     EXPECT_EQ(Player(1).Slider->Position(), 46);
@@ -168,14 +168,14 @@ TEST_F(BoardRound, SliderWritesTheBoxAndOkLocksItAndHandsOverToPlayerTwo) {
     EXPECT_FALSE(Player(1).Edit->Enabled());
     EXPECT_FALSE(Player(1).Slider->Enabled());
     EXPECT_FALSE(Player(1).Ok->Enabled());
-    EXPECT_EQ(FocusWidget(), Player(2).Edit);
+    EXPECT_EQ(FocusedWidget(), Player(2).Edit);
     EXPECT_EQ(Player(2).Edit->selectedText().toStdString(), "0");
 }
 
 TEST_F(BoardRound, StopWhilePlayerTwoEntersLeavesPlayerTwoToOpenTheNextMatch) {
     StartRound();
     Confirm(Off(0));
-    ASSERT_EQ(FocusWidget(), Player(2).Edit);
+    ASSERT_EQ(FocusedWidget(), Player(2).Edit);
     ASSERT_GT(FigurePixels(), 0);
 
     Click(Form1->Button1);
@@ -203,7 +203,7 @@ TEST_F(BoardRound, StopWhilePlayerTwoEntersLeavesPlayerTwoToOpenTheNextMatch) {
     EXPECT_TRUE(Form1->waarschuwinglabel->Visible());
 
     StartRound();
-    EXPECT_EQ(FocusWidget(), Player(2).Edit);
+    EXPECT_EQ(FocusedWidget(), Player(2).Edit);
 }
 
 TEST_F(BoardRound, PlaysToAWinnerAndWritesTheWinnerTextIntoTheWinnerWindow) {
@@ -213,7 +213,7 @@ TEST_F(BoardRound, PlaysToAWinnerAndWritesTheWinnerTextIntoTheWinnerWindow) {
     for (int round = 1; round <= 13 && !Match.MatchDecided; ++round) {
         SCOPED_TRACE(round);
         StartRound();
-        const bool player1First = FocusWidget() == Player(1).Edit;
+        const bool player1First = FocusedWidget() == Player(1).Edit;
         const std::string player1 = FarOff();
         Confirm(player1First ? player1 : Off(0));
         Confirm(player1First ? Off(0) : player1);
@@ -249,7 +249,7 @@ TEST_F(BoardRound, CountsEachPointUpWithABeepAndAPause) {
         Settle();
         StartRound();
         Match.Scores = {c.Totals[0], c.Totals[1]};
-        const int first = FocusWidget() == Player(1).Edit ? 0 : 1;
+        const int first = FocusedWidget() == Player(1).Edit ? 0 : 1;
         const auto estimate = [&](int i) { return c.Off[i] < 0 ? FarOff() : Off(c.Off[i]); };
         const int beepsBefore = Beeps();
         Clock().ClearWaits();
@@ -288,7 +288,7 @@ TEST_F(BoardRound, StartedQuietItPlaysAWholeScoredRoundWithoutABeep) {
         StartMatch();
         Settle();
         StartRound();
-        const PlayerSide& first = FocusWidget() == Player(1).Edit ? Player(1) : Player(2);
+        const PlayerSide& first = FocusedWidget() == Player(1).Edit ? Player(1) : Player(2);
         const int beepsBefore = Beeps();
         Clock().ClearWaits();
 
@@ -349,7 +349,7 @@ TEST_F(BoardRound, EnablesOnlyTheInputsOfTheStateItIsIn) {
     Confirm(Off(0));
     look("player 2 enters");
     watcher.start();
-    Retype(FocusWidget(), Off(0));
+    Retype(FocusedWidget(), Off(0));
     EnterIntoFocus();
     watcher.stop();
     look("between rounds");

@@ -1,5 +1,6 @@
 #include "PlatformFixture.h"
 #include "platform/Button.h"
+#include "platform/Dispatch.h"
 #include "platform/Edit.h"
 #include "runtime/Errors.h"
 

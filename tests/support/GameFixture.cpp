@@ -52,6 +52,10 @@ void GameFixture::Settle() {
         QCoreApplication::processEvents();
 }
 
+QWidget* FocusedWidget() {
+    return QApplication::focusWidget();
+}
+
 void TypeText(QWidget* widget, const std::string& text) {
     QTest::keyClicks(widget, QString::fromStdString(text));
 }

@@ -52,6 +52,9 @@ private:
     std::vector<std::string> errors_;
 };
 
+// The widget the keyboard reaches, as Qt sees it.
+QWidget* FocusedWidget();
+
 // Keyboard and mouse as a player uses them.
 void TypeText(QWidget* widget, const std::string& text);
 void PressEnter(QWidget* widget);

@@ -38,10 +38,6 @@ void SideWindowsTest::PlayRoundWonBy(int player) {
     }
 }
 
-QWidget* FocusedWidget() {
-    return QApplication::focusWidget();
-}
-
 void TypeCharacters(QWidget* widget, const QString& text) {
     for (const QChar character : text)
         QTest::sendKeyEvent(

@@ -22,9 +22,6 @@ protected:
     void PlayRoundWonBy(int player);
 };
 
-// The widget the keyboard reaches, as Qt sees it.
-QWidget* FocusedWidget();
-
 // Types text character by character, any script, as a keyboard layout that
 // produces those characters would.
 void TypeCharacters(QWidget* widget, const QString& text);
