@@ -4,6 +4,7 @@
 #include "frame/ScaleTable.h"
 #include "frame/Scaling.h"
 #include "match/MatchState.h"
+#include "match/Rules.h"
 #include "platform/Application.h"
 #include "platform/Screen.h"
 #include "runtime/Checked.h"
@@ -13,9 +14,9 @@
 
 TForm2* Form2 = nullptr;
 
+// No match and no round: the state a stop leaves.
 void InitializeStartModule() {
-    Match.GameActive = false;
-    Match.Angle = 0;
+    StopMatch(Match);
 }
 
 namespace {
@@ -178,7 +179,7 @@ void TForm2::FormShow() {
 }
 
 void TForm2::StartButtonClick() {
-    StartMatch();
+    StartMatchOnBoard();
 }
 
 // The help window hands the start window back when it closes.
