@@ -234,7 +234,7 @@ void CompareCountUps(int pairs, FloorWindow& floor) {
     };
     const auto countUp = [&](bool game) {
         if (game)
-            ScoreRound();
+            ScoreRoundOnBoard();
         else
             floor.CountUp(39);
     };
@@ -266,7 +266,7 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "error: %s\n", text.c_str());
     });
     CreateGameWindows();
-    StartMatch();
+    StartMatchOnBoard();
     FloorWindow floor;
     floor.setGeometry(Form1->Left(), Form1->Top(), Form1->Width(), Form1->Height());
     const int pairs = std::max(1, std::atoi(argv[1]));

@@ -55,14 +55,14 @@ void CountUp(
     }
 }
 
-void AnnounceWinner(std::uint8_t winner) {
-    Match.MatchDecided = true;
+// The board's side of a decided match, after the core has set MatchDecided
+// and cleared GameActive. None of these steps runs a handler that reads the
+// match state, so it does not matter that the core's decision comes first.
+void AnnounceWinner(const std::string& winnerText) {
     Form1->Volgendebutton->SetEnabled(false);
     if (Form1->Button1->CanFocus())
         Form1->Button1->SetFocus();
-    const TEdit* name = winner == 1 ? Form4->Edit1 : Form4->Edit2;
-    Form5->WinnaarLabel->SetCaption(WinnerText(name->Text()));
-    Match.GameActive = false;
+    Form5->WinnaarLabel->SetCaption(winnerText);
 }
 
 // While the Stop button can be pressed, closing the board is the same as
@@ -78,7 +78,7 @@ std::string ResultLine(std::int32_t number) {
     return (number < 100 ? "  " : "") + IntToStr(number) + Match.DegreeSign;
 }
 
-void StartMatch() {
+void StartMatchOnBoard() {
     ResetMatch(Match);
     // The figure is computed from the bounds set here, so the board keeps
     // them instead of taking whatever size a maximized window would get.
@@ -131,7 +131,7 @@ void HideResults() {
         label->Hide();
 }
 
-void NewRound() {
+void NewRoundOnBoard() {
     for (TEdit* edit : {Form1->Edit1, Form1->Edit2}) {
         edit->SetText("0");
         edit->SelectAll();
@@ -139,23 +139,31 @@ void NewRound() {
     NewRound(Match, {Form1->Left(), Form1->Top(), Form1->Width(), Form1->Height()});
 }
 
-void ScoreRound() {
-    if (!Match.GameActive)
+void ScoreRoundOnBoard() {
+    // Scoring follows both confirmations. With no match active that is a
+    // finished board reached from behind the start window, whose boxes still
+    // hold the confirmed estimates, so reading them before the core finds
+    // that nothing is to be scored cannot fail.
+    const std::array<std::int32_t, 2> estimates {
+        StrToInt(Form1->Edit1->Text()), StrToInt(Form1->Edit2->Text())};
+    const std::optional<RoundScore> score = ScoreEstimates(Match, estimates);
+    if (!score)
         return;
-    Match.Estimates = {StrToInt(Form1->Edit1->Text()), StrToInt(Form1->Edit2->Text())};
-    const std::array<std::int32_t, 2> estimates = Match.Estimates;
     ShowResultLabels();
     for (std::uint8_t player : {1, 2})
         ShowResultLines(Form1->Side(player), estimates[player - 1]);
+    // Both totals already hold the new points; the labels catch up from the
+    // old totals, player 1 first. Nothing reads the totals meanwhile.
     Timetable timetable;
-    for (std::uint8_t player : {1, 2}) {
-        const std::int32_t oldTotal = Match.Scores[player - 1];
-        ScorePlayer(Match, player, estimates[player - 1]);
-        CountUp(timetable, Form1->Side(player), oldTotal, Match.Scores[player - 1]);
-    }
+    for (std::uint8_t player : {1, 2})
+        CountUp(timetable, Form1->Side(player), score->TotalsBefore[player - 1],
+            Match.Scores[player - 1]);
     Form1->Button1->SetEnabled(true);
-    if (const auto winner = MatchWinner(Match))
-        AnnounceWinner(*winner);
+    // The match is decided only once the points have been counted up: until
+    // then it is still on, so a repaint of the board meanwhile draws the
+    // figure, as in every other round.
+    if (const auto winnerText = DecideMatch(Match, {Form4->Edit1->Text(), Form4->Edit2->Text()}))
+        AnnounceWinner(*winnerText);
 }
 
 void TForm1::WireHandlers() {
@@ -191,17 +199,19 @@ void TForm1::VolgendebuttonClick() {
     TrackBar1->SetPosition(0);
     TrackBar2->SetPosition(0);
     EraseBoard();
-    ::NewRound();
+    NewRoundOnBoard();
     DrawAngle();
     HideResults();
     OpenTurn(Match.Turn);
 }
 
+// The angle is cleared with GameActive, before the board goes rather than
+// after it: the board's paint, its only reader, draws nothing once the match
+// is stopped, and a hidden board is not painted.
 void TForm1::Button1Click() {
-    Match.GameActive = false;
+    StopMatch(Match);
     Hide();
     Form2->Show();
-    Match.Angle = 0;
 }
 
 void TForm1::FormShow() {
@@ -258,7 +268,7 @@ void TForm1::OkClick(const PlayerSide& side) {
         return;
     }
     MeasureAngle();
-    ::ScoreRound();
+    ScoreRoundOnBoard();
     Volgendebutton->SetEnabled(true);
     if (Match.MatchDecided)
         Form5->Show();

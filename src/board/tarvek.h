@@ -119,7 +119,7 @@ extern TForm1* Form1;
 
 // Starts a match: prepares the board, places it over the screen and brings
 // it up. Run by the start window's Beginnen.
-void StartMatch();
+void StartMatchOnBoard();
 
 // Opens player 1's or 2's input and locks the other's; any other number does nothing.
 void OpenTurn(std::uint8_t player);
@@ -129,11 +129,12 @@ void HideResults();
 
 // The board's part of a new round: both edit boxes back to a selected "0",
 // then the core's draw from the board's current bounds.
-void NewRound();
+void NewRoundOnBoard();
 
-// Scores the round from the two edit boxes: shows the result lines, counts
-// each score up point by point and decides the match.
-void ScoreRound();
+// Has the core score the round from the two edit boxes, shows the result
+// lines, counts each score up point by point, then has the core decide the
+// match and shows its winner.
+void ScoreRoundOnBoard();
 
 // A number of a result line with its degree sign: two spaces before a number
 // below 100 ("  7°", "  45°"), none from 100 on ("135°").
@@ -144,7 +145,7 @@ std::string ResultLine(std::int32_t number);
 void DrawAngle();
 
 // Paints over the last figure, clears the protractor's area and shows
-// Label2. Must run before NewRound changes the geometry.
+// Label2. Must run before NewRoundOnBoard changes the geometry.
 void EraseBoard();
 
 // Draws the protractor over the angle, degree by degree, slowing down

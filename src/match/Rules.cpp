@@ -75,36 +75,53 @@ std::int32_t PointsForDifference(std::int32_t difference) {
     return difference < MaxPointsPerRound ? MaxPointsPerRound - difference : 0;
 }
 
-std::int32_t ScorePlayer(MatchState& state, std::uint8_t player, std::int32_t estimate) {
-    const std::size_t index = player == 1 ? 0 : 1;
+namespace {
+
+// Stores the player's estimate, adds the points to the player's total and
+// returns them.
+std::int32_t ScorePlayer(MatchState& state, std::size_t index, std::int32_t estimate) {
     state.Estimates[index] = estimate;
     const std::int32_t points = PointsForDifference(EstimateDifference(state.Angle, estimate));
     state.Scores[index] = CheckedAdd(state.Scores[index], points);
     return points;
 }
 
-std::optional<std::uint8_t> MatchWinner(const MatchState& state) {
+// The winner's index once a total has reached 250 and the totals differ.
+std::optional<std::size_t> MatchWinner(const MatchState& state) {
     const auto [first, second] = state.Scores;
     if ((first < WinningTotal && second < WinningTotal) || first == second)
         return std::nullopt;
-    return first > second ? 1 : 2;
+    return first > second ? 0 : 1;
 }
 
-std::string WinnerText(const std::string& winnerName) {
-    return winnerName + " heeft gewonnen!";
+} // namespace
+
+std::optional<RoundScore> ScoreEstimates(
+    MatchState& state, const std::array<std::int32_t, 2>& estimates) {
+    if (!state.GameActive)
+        return std::nullopt;
+    RoundScore score;
+    score.TotalsBefore = state.Scores;
+    for (std::size_t index : {0, 1})
+        score.Points[index] = ScorePlayer(state, index, estimates[index]);
+    return score;
+}
+
+std::optional<std::string> DecideMatch(MatchState& state, const std::array<std::string, 2>& names) {
+    if (!state.GameActive)
+        return std::nullopt;
+    const std::optional<std::size_t> winner = MatchWinner(state);
+    if (!winner)
+        return std::nullopt;
+    state.MatchDecided = true;
+    state.GameActive = false;
+    return names[*winner] + " heeft gewonnen!";
 }
 
 RoundResult ScoreRound(MatchState& state, const std::array<std::int32_t, 2>& estimates,
     const std::array<std::string, 2>& names) {
-    RoundResult result;
-    if (!state.GameActive)
-        return result;
-    result.Points[0] = ScorePlayer(state, 1, estimates[0]);
-    result.Points[1] = ScorePlayer(state, 2, estimates[1]);
-    if (const auto winner = MatchWinner(state)) {
-        state.MatchDecided = true;
-        result.WinnerText = WinnerText(names[*winner - 1]);
-        state.GameActive = false;
-    }
-    return result;
+    const std::optional<RoundScore> score = ScoreEstimates(state, estimates);
+    if (!score)
+        return {};
+    return {score->Points, DecideMatch(state, names)};
 }

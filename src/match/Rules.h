@@ -61,23 +61,31 @@ std::int32_t EstimateDifference(std::int32_t angle, std::int32_t estimate);
 // 20 - difference under 20 degrees, else 0.
 std::int32_t PointsForDifference(std::int32_t difference);
 
-// Scores one player's estimate against Angle: stores the estimate, adds the
-// points to the player's total and returns them.
-std::int32_t ScorePlayer(MatchState& state, std::uint8_t player, std::int32_t estimate);
+// One round's points and the totals they were added to, player 1 first.
+struct RoundScore {
+    std::array<std::int32_t, 2> Points {};
+    std::array<std::int32_t, 2> TotalsBefore {};
+};
 
-// The winner (1 or 2) once a total has reached 250 and the totals differ.
-std::optional<std::uint8_t> MatchWinner(const MatchState& state);
+// Scoring a round comes in two steps, so that a board can count the points up
+// in between while the match is still on.
+//
+// First the points: does nothing while no match is active; otherwise stores
+// both estimates and adds each player's points to the total, player 1 first.
+std::optional<RoundScore> ScoreEstimates(
+    MatchState& state, const std::array<std::int32_t, 2>& estimates);
 
-// The winner's name followed by " heeft gewonnen!".
-std::string WinnerText(const std::string& winnerName);
+// Then the decision: once a total has reached 250 and the totals differ,
+// sets MatchDecided, clears GameActive and returns the winner's name (from
+// `names`, player 1 first) followed by " heeft gewonnen!". Otherwise, or
+// while no match is active, nothing changes.
+std::optional<std::string> DecideMatch(MatchState& state, const std::array<std::string, 2>& names);
 
 struct RoundResult {
     std::array<std::int32_t, 2> Points {};
     std::optional<std::string> WinnerText; // set when the round decided the match
 };
 
-// Scores a complete round without a board: does nothing while no match is
-// active; otherwise scores both players, and when a winner is named sets
-// MatchDecided, clears GameActive and returns the winner text.
+// Both steps at once, for callers that show nothing in between.
 RoundResult ScoreRound(MatchState& state, const std::array<std::int32_t, 2>& estimates,
     const std::array<std::string, 2>& names);

@@ -4,6 +4,7 @@
 #include "frame/layout/ScaleTable.h"
 #include "frame/layout/Scaling.h"
 #include "match/MatchState.h"
+#include "match/Rules.h"
 #include "platform/Application.h"
 #include "platform/Screen.h"
 #include "runtime/Checked.h"
@@ -14,9 +15,9 @@
 
 TForm2* Form2 = nullptr;
 
+// No match and no round: the state a stop leaves.
 void InitializeStartModule() {
-    Match.GameActive = false;
-    Match.Angle = 0;
+    StopMatch(Match);
 }
 
 namespace {
@@ -174,7 +175,7 @@ void TForm2::FormShow() {
 }
 
 void TForm2::StartButtonClick() {
-    StartMatch();
+    StartMatchOnBoard();
 }
 
 // The help window hands the start window back when it closes.

@@ -67,7 +67,7 @@ TEST_F(BoardKeys, AltSStopsTheMatchInEveryStateWhereStopCanBePressed) {
     };
     for (const BoardState& state : states) {
         SCOPED_TRACE(state.Name);
-        StartMatch();
+        StartMatchOnBoard();
         Settle();
         state.Reach();
         ASSERT_TRUE(Match.GameActive);

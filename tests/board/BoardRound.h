@@ -15,7 +15,7 @@ protected:
     void SetUp() override {
         BoardTest::SetUp();
         StartProgram(800, 600);
-        StartMatch();
+        StartMatchOnBoard();
         Settle();
     }
 

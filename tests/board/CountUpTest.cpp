@@ -19,7 +19,7 @@ protected:
     void SetUp() override {
         BoardTest::SetUp();
         StartProgram(800, 600);
-        StartMatch();
+        StartMatchOnBoard();
         auto made = std::make_unique<BusyClock>();
         clock = made.get();
         SetClock(std::move(made));
@@ -42,7 +42,7 @@ protected:
 TEST_F(CountUpOnBusyClock, KeepsAPointEvery100Milliseconds) {
     const std::uint64_t start = clock->now;
 
-    ScoreRound();
+    ScoreRoundOnBoard();
 
     ASSERT_EQ(beepTimes.size(), 39u);
     for (std::size_t i = 0; i < beepTimes.size(); ++i)
@@ -59,7 +59,7 @@ TEST_F(CountUpOnBusyClock, AfterAStallGoesOnAtItsPaceInsteadOfRushing) {
     clock->overrunMicroseconds = 2'000'000;
     const std::uint64_t start = clock->now;
 
-    ScoreRound();
+    ScoreRoundOnBoard();
 
     // The stall stands in for one 100 ms wait; the beeps on either side of
     // it add their 2.5 ms each.

@@ -177,7 +177,7 @@ class EraseLeavesNothing : public BoardTest,
 TEST_P(EraseLeavesNothing, OfAMeasuredAngleInAnyDirection) {
     const auto [width, height] = GetParam();
     StartProgram(width, height);
-    StartMatch();
+    StartMatchOnBoard();
     const BoardBounds board {Form1->Left(), Form1->Top(), Form1->Width(), Form1->Height()};
     const std::pair<int, int> anglesAndDirections[] = {{179, 0}, {179, 170}, {90, 90}, {5, 0}};
     for (const auto& [angle, direction] : anglesAndDirections) {

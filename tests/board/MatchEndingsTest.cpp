@@ -1,9 +1,11 @@
 #include "board/BoardRound.h"
 #include "match/MatchState.h"
+#include "platform/Sound.h"
 #include "windows/Unit4.h"
 #include "windows/Unit5.h"
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -26,7 +28,7 @@ TEST_F(MatchEnding, EqualTotalsOf250OrMorePlayOnUntilARoundSeparatesThem) {
     Form4->Edit2->SetText("Bram");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Equal);
-        StartMatch();
+        StartMatchOnBoard();
         Settle();
         StartRound();
         Match.Scores = {c.Totals[0], c.Totals[1]};
@@ -56,6 +58,34 @@ TEST_F(MatchEnding, EqualTotalsOf250OrMorePlayOnUntilARoundSeparatesThem) {
         Click(Form5->Button1);
         Settle();
     }
+}
+
+// The round that decides the match counts its points up while the match is
+// still on: a repaint of the board meanwhile, as when it is brought up
+// again, draws the figure as in any other round, and the winner window
+// waits for the last point.
+TEST_F(MatchEnding, TheDecidingRoundCountsUpWithTheFigureStillDrawn) {
+    StartRound();
+    Match.Scores = {240, 240};
+    Form1->RepaintFromScratch();
+    const int figure = FigurePixels();
+    ASSERT_GT(figure, 0);
+    std::vector<int> figureAtEachPoint;
+    bool winnerWindowDuringCountUp = false;
+    SetBeepPlayer([&] {
+        Form1->RepaintFromScratch();
+        figureAtEachPoint.push_back(FigurePixels());
+        winnerWindowDuringCountUp |= Form5->Visible();
+    });
+
+    // Player 1 is exact, player 2 far off: 260 against 240.
+    const bool player1First = FocusWidget() == Player(1).Edit;
+    Confirm(player1First ? Off(0) : FarOff());
+    Confirm(player1First ? FarOff() : Off(0));
+
+    ASSERT_TRUE(Form5->Visible());
+    EXPECT_EQ(figureAtEachPoint, std::vector<int>(20, figure));
+    EXPECT_FALSE(winnerWindowDuringCountUp);
 }
 
 } // namespace

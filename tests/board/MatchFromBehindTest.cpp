@@ -24,7 +24,7 @@ protected:
         for (TButton* button : {Form2->StartButton, Form2->StopButton, Form2->HelpButton})
             button->SetEnabled(true);
         Form2->Show();
-        StartMatch();
+        StartMatchOnBoard();
         Settle();
     }
 
@@ -86,7 +86,7 @@ TEST_F(MatchOnAWideScreen, TheStartWindowBesideTheBoardCannotTouchTheCountUp) {
 TEST_F(BoardTest, TheFirstMatchOfARunHasTheBoardAndFigureOfEveryLaterOne) {
     StartProgram(1024, 768);
     const auto boardAndFigure = [] {
-        StartMatch();
+        StartMatchOnBoard();
         Settle();
         Click(Form1->Volgendebutton);
         Settle();

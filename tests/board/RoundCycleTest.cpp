@@ -184,7 +184,7 @@ TEST_F(BoardRound, StopWhilePlayerTwoEntersLeavesPlayerTwoToOpenTheNextMatch) {
     EXPECT_FALSE(Match.GameActive);
     EXPECT_EQ(Match.Angle, 0);
 
-    StartMatch();
+    StartMatchOnBoard();
     Settle();
     EXPECT_EQ(Form1->Volgendebutton->Caption(), "Start");
     EXPECT_EQ(Player(1).Score->Caption(), "0");
@@ -245,7 +245,7 @@ TEST_F(BoardRound, CountsEachPointUpWithABeepAndAPause) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.Totals[0]) + "/" + std::to_string(c.Totals[1]));
-        StartMatch();
+        StartMatchOnBoard();
         Settle();
         StartRound();
         Match.Scores = {c.Totals[0], c.Totals[1]};
@@ -285,7 +285,7 @@ TEST_F(BoardRound, StartedQuietItPlaysAWholeScoredRoundWithoutABeep) {
         const CommandLine commandLine = ReadCommandLine(c.Arguments);
         ASSERT_FALSE(commandLine.ExitCode);
         ApplyCommandLine(commandLine);
-        StartMatch();
+        StartMatchOnBoard();
         Settle();
         StartRound();
         const PlayerSide& first = FocusedWidget() == Player(1).Edit ? Player(1) : Player(2);

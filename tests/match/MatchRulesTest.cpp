@@ -244,6 +244,8 @@ TEST_F(MatchRules, ScoringARoundAddsPointsAndDecidesOnceATotalReaches250AndTheyD
         round.Angle = 90;
         round.Scores = c.before;
 
+        MatchState twoSteps = round;
+
         const RoundResult result = ScoreRound(round, c.estimates, Names);
         EXPECT_EQ(result.Points, c.points);
         EXPECT_EQ(round.Scores, c.after);
@@ -251,6 +253,18 @@ TEST_F(MatchRules, ScoringARoundAddsPointsAndDecidesOnceATotalReaches250AndTheyD
         EXPECT_EQ(result.WinnerText, c.winner);
         EXPECT_EQ(round.MatchDecided, c.winner.has_value());
         EXPECT_EQ(static_cast<bool>(round.GameActive), !c.winner.has_value());
+
+        // The same round in the board's two steps: the points leave the
+        // match on, whatever the totals, until the decision.
+        const std::optional<RoundScore> score = ScoreEstimates(twoSteps, c.estimates);
+        ASSERT_TRUE(score);
+        EXPECT_EQ(score->Points, c.points);
+        EXPECT_EQ(score->TotalsBefore, c.before);
+        EXPECT_EQ(twoSteps.Scores, c.after);
+        EXPECT_EQ(twoSteps.GameActive.Raw(), -1);
+        EXPECT_FALSE(twoSteps.MatchDecided);
+        EXPECT_EQ(DecideMatch(twoSteps, Names), c.winner);
+        EXPECT_EQ(Fields(twoSteps), Fields(round));
     }
 }
 
@@ -292,6 +306,13 @@ TEST_F(MatchRules, ScoringWithoutAnActiveMatchChangesNothing) {
     EXPECT_EQ(Fields(state), before);
     EXPECT_EQ(result.Points, (std::array<std::int32_t, 2> {0, 0}));
     EXPECT_FALSE(result.WinnerText);
+
+    // Nor does either step alone, even with totals that would name a winner.
+    state.Scores = {260, 240};
+    const auto stopped = Fields(state);
+    EXPECT_FALSE(ScoreEstimates(state, {90, 90}));
+    EXPECT_FALSE(DecideMatch(state, Names));
+    EXPECT_EQ(Fields(state), stopped);
 }
 
 // --- Drawing a round ------------------------------------------------------

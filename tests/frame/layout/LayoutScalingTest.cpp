@@ -194,7 +194,7 @@ TEST_P(AWideScreen, KeepsEveryControlOfTheStartWindowAndTheBoardOnTheScreen) {
     const auto [width, height] = GetParam();
     StartProgram(width, height);
     Form2->SetBounds(0, 0, width, height - 25);
-    StartMatch();
+    StartMatchOnBoard();
 
     EXPECT_EQ(Outside(*Form2), std::vector<std::string> {});
     EXPECT_EQ(Outside(*Form1), std::vector<std::string> {});
