@@ -79,7 +79,7 @@ TEST_F(MatchEnding, TheDecidingRoundCountsUpWithTheFigureStillDrawn) {
     });
 
     // Player 1 is exact, player 2 far off: 260 against 240.
-    const bool player1First = FocusWidget() == Player(1).Edit;
+    const bool player1First = FocusedWidget() == Player(1).Edit;
     Confirm(player1First ? Off(0) : FarOff());
     Confirm(player1First ? FarOff() : Off(0));
 
