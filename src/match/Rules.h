@@ -52,7 +52,7 @@ enum class ConfirmOutcome {
 // Checks and confirms player 1's or 2's estimate.
 ConfirmOutcome ConfirmEstimate(MatchState& state, std::uint8_t player, std::int32_t value);
 
-// Turn := Turn + 1, wrapping from 2 back to 1.
+// Gives the turn to the other player (after 2 comes 1).
 void PassTurn(MatchState& state);
 
 // |angle - estimate|, computed with overflow checks.
