@@ -122,7 +122,7 @@ void TApplication::Adopt(std::unique_ptr<TForm> form) {
     if (!mainForm_)
         mainForm_ = &made;
     Fire(made.OnCreate);
-    made.ReleaseFonts();
+    made.FinishBuilding();
     if (made.DesignVisible())
         made.Show();
 }

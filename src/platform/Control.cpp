@@ -7,19 +7,31 @@
 TControl::TControl(QWidget& widget) : widget_(widget) {
 }
 
+// A label sizes itself to its caption in its font, an edit to the height
+// of its text: the window applies the fonts it still holds before a bound
+// is read.
+void TControl::ApplyHeldFont() const {
+    if (TForm* form = ParentForm(); form && form != this)
+        form->ReleaseFontsOfBuiltWindow();
+}
+
 int TControl::Left() const {
+    ApplyHeldFont();
     return widget_.x();
 }
 
 int TControl::Top() const {
+    ApplyHeldFont();
     return widget_.y();
 }
 
 int TControl::Width() const {
+    ApplyHeldFont();
     return widget_.width();
 }
 
 int TControl::Height() const {
+    ApplyHeldFont();
     return widget_.height();
 }
 

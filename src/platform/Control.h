@@ -80,6 +80,7 @@ protected:
     // A control that sizes itself may override the height it is given.
     virtual int FittedHeight(int requested) const { return requested; }
     virtual void BoundsChanged() { }
+    void ApplyHeldFont() const;
 
 private:
     QWidget& widget_;

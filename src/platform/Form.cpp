@@ -209,6 +209,10 @@ void TForm::RepaintFromScratch() {
 bool TForm::HoldFontOf(TControl& control) {
     if (!holdingFonts_)
         return false;
+    if (built_) {
+        ReleaseFonts();
+        return false;
+    }
     if (std::find(heldFonts_.begin(), heldFonts_.end(), &control) == heldFonts_.end())
         heldFonts_.push_back(&control);
     return true;
@@ -226,6 +230,21 @@ void TForm::ReleaseFonts() {
         else
             control->FontChanged();
     }
+}
+
+void TForm::FinishBuilding() {
+    built_ = true;
+    // Only Qt's font: the controls already follow the window's.
+    const auto own = std::find(heldFonts_.begin(), heldFonts_.end(), this);
+    if (own != heldFonts_.end()) {
+        heldFonts_.erase(own);
+        setFont(Font().ToQFont());
+    }
+}
+
+void TForm::ReleaseFontsOfBuiltWindow() {
+    if (built_)
+        ReleaseFonts();
 }
 
 void TForm::FocusControl(TControl& control) {

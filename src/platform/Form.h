@@ -115,12 +115,21 @@ public:
     // While the window is being built its controls' fonts are held: the
     // design's fonts are scaled by the creation handler right after, and
     // only the scaled ones are ever shown, so Qt is given (and measures and
-    // loads) only those. The application object lets them go once the
-    // creation handler has run; showing the window does too.
+    // loads) only those. A window goes on holding them after its creation
+    // handler until it is first shown, or until a control's bounds, which
+    // may follow from its font, are asked for: at start-up Qt loads only
+    // the fonts of the windows on the screen.
     bool HoldingFonts() const { return holdingFonts_; }
     // Records the control's font as held; false when fonts are not held.
+    // Once the window is built, a changed font lets all of them go.
     bool HoldFontOf(TControl& control);
     void ReleaseFonts();
+    // The creation handler has run: the window takes its own font, and its
+    // controls take theirs as soon as anything about them is asked for or
+    // changed.
+    void FinishBuilding();
+    // Lets the fonts go if the window is built and still holds them.
+    void ReleaseFontsOfBuiltWindow();
 
 protected:
     void FontChanged() override;
@@ -155,6 +164,7 @@ private:
     QImage backing_;
     QRect unpainted_;
     bool holdingFonts_ = true;
+    bool built_ = false;
     std::vector<TControl*> heldFonts_;
     std::unique_ptr<TCanvas> canvas_;
 };

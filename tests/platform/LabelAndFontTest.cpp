@@ -3,6 +3,7 @@
 #include "platform/Label.h"
 
 #include <QFontMetrics>
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -180,11 +181,15 @@ TEST(BoldStandIn, BoldMsSansSerifIsBoldTahomaAtEverySize) {
 
 // Controls made and rescaled in their window's creation handler, as every
 // window of the game does, end up in the font they were given last and
-// sized to it, exactly like controls made once the window stands.
+// sized to it, exactly like controls made once the window stands: at once
+// in a window shown as it is made; in a hidden one as soon as it is shown or
+// a control's bounds are asked for. Until then a hidden window has given Qt
+// none of its controls' fonts to load.
 TEST_F(PlatformTest, ControlsBuiltWithTheirWindowEndSizedToTheirLastFont) {
     const std::string caption = "Speler 1, vul je naam in:";
     TFont scaled;
     scaled.SetSize(13);
+    using Built = std::pair<TLabel*, TEdit*>;
     const auto build = [&](TForm& form) {
         auto* label = new TLabel(form);
         label->SetBounds(56, 40, 113, 13);
@@ -194,20 +199,42 @@ TEST_F(PlatformTest, ControlsBuiltWithTheirWindowEndSizedToTheirLastFont) {
         edit->SetText("Speler links");
         for (TControl* control : std::initializer_list<TControl*> {label, edit})
             control->SetFont(scaled);
-        return std::pair {label, edit};
+        return Built {label, edit};
     };
-    std::pair<TLabel*, TEdit*> built;
-    TTestForm::CreationHandler = [&](TTestForm& self) { built = build(self); };
-    auto* form = MakeForm();
-    TTestForm::CreationHandler = nullptr;
-    const auto later = build(*MakeForm());
+    const Built later = build(*MakeForm());
 
-    EXPECT_EQ(built.first->font().pixelSize(), 17);
-    EXPECT_EQ(built.second->font().pixelSize(), 17);
-    EXPECT_EQ(built.first->Width(), later.first->Width());
-    EXPECT_EQ(built.first->Height(), later.first->Height());
-    EXPECT_EQ(built.second->Height(), later.second->Height());
-    EXPECT_FALSE(form->HoldingFonts());
+    const struct {
+        const char* way;
+        bool shownWhenMade;
+        std::function<void(TForm&, const Built&)> letGo;
+    } ways[] = {
+        {"shown when made", true, [](TForm&, const Built&) {}},
+        {"shown later", false, [](TForm& form, const Built&) { form.Show(); }},
+        {"a label's width asked", false, [](TForm&, const Built& b) { (void)b.first->Width(); }},
+        {"an edit's place asked", false, [](TForm&, const Built& b) { (void)b.second->Top(); }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.way);
+        Built built;
+        TTestForm::CreationHandler = [&](TTestForm& self) { built = build(self); };
+        TForm* form = way.shownWhenMade ? static_cast<TForm*>(MakeForm<TVisibleTestForm>())
+                                        : static_cast<TForm*>(MakeForm());
+        TTestForm::CreationHandler = nullptr;
+        if (!way.shownWhenMade) {
+            EXPECT_TRUE(form->HoldingFonts());
+            EXPECT_FALSE(built.first->testAttribute(Qt::WA_SetFont));
+            EXPECT_FALSE(built.second->testAttribute(Qt::WA_SetFont));
+        }
+
+        way.letGo(*form, built);
+
+        EXPECT_FALSE(form->HoldingFonts());
+        EXPECT_EQ(built.first->font().pixelSize(), 17);
+        EXPECT_EQ(built.second->font().pixelSize(), 17);
+        EXPECT_EQ(built.first->Width(), later.first->Width());
+        EXPECT_EQ(built.first->Height(), later.first->Height());
+        EXPECT_EQ(built.second->Height(), later.second->Height());
+    }
 }
 
 } // namespace
