@@ -2,21 +2,30 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QImage>
+#include <QPixmap>
+#include <QResource>
 
 const char* const ProgramVersion = TARVEK_VERSION;
 const char* const ProgramId = TARVEK_APP_ID;
 
-namespace {
-// The program's icon at the sizes taskbars and window switchers ask for,
-// compiled into the program so that it shows wherever the program runs
-// from, installed or not.
+// Compiled into the program so that it shows wherever the program runs from,
+// installed or not; as bare premultiplied pixels, taken from the rendered
+// PNG files when the program is built, so no image is decoded at start-up.
 QIcon ProgramIcon() {
     QIcon icon;
-    for (const int size : {16, 32, 48, 64, 128})
-        icon.addFile(QStringLiteral(":/icons/%1.png").arg(size), QSize(size, size));
+    for (const int size : {16, 32, 48, 64, 128}) {
+        const QByteArray pixels
+            = QResource(QStringLiteral(":/icons/%1.argb").arg(size)).uncompressedData();
+        if (pixels.size() != qsizetype(size) * size * 4)
+            continue;
+        const QImage image(reinterpret_cast<const uchar*>(pixels.constData()), size, size, size * 4,
+            QImage::Format_ARGB32_Premultiplied);
+        // A copy: the pixmap must not depend on where the pixels were read.
+        icon.addPixmap(QPixmap::fromImage(image.copy()));
+    }
     return icon;
 }
-} // namespace
 
 void PresentToDesktop() {
     QCoreApplication::setApplicationName(QString::fromLatin1(ProgramName));
