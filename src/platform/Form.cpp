@@ -222,19 +222,27 @@ void TForm::ReleaseFonts() {
     if (!holdingFonts_)
         return;
     holdingFonts_ = false;
-    // The window's own font first, as when it is set before its controls
-    // are made; its controls already follow it, so only Qt's font is set.
+    // The controls first: each is given a font of its own, so the window's,
+    // set last, reaches none of them, and Qt lays out each text once. The
+    // controls already follow the window's font: only Qt's is set for it.
+    bool own = false;
     for (TControl* control : std::exchange(heldFonts_, {})) {
         if (control == this)
-            TControl::FontChanged();
+            own = true;
         else
             control->FontChanged();
     }
+    if (own)
+        TControl::FontChanged();
 }
 
 void TForm::FinishBuilding() {
     built_ = true;
-    // Only Qt's font: the controls already follow the window's.
+    // A window shown at once takes all its fonts when it is shown; a hidden
+    // one takes its own now, which its controls follow in Qt until they
+    // take theirs.
+    if (designVisible_)
+        return;
     const auto own = std::find(heldFonts_.begin(), heldFonts_.end(), this);
     if (own != heldFonts_.end()) {
         heldFonts_.erase(own);
