@@ -63,6 +63,10 @@ fi
 use_screen 0
 echo "== start-up at 1024 x 768: the game against MinimalQt, $startupPairs pairs"
 "$build/bench/StartupBench" "$startupPairs" 2 "$build/tarvek2000" "$build/bench/MinimalQt"
+# MinimalQt shows no text and so never starts the font system, which any
+# window with a caption needs; this reference pays for that and nothing more.
+echo "== start-up at 1024 x 768: the game against MinimalQtWithText, $startupPairs pairs"
+"$build/bench/StartupBench" "$startupPairs" 2 "$build/tarvek2000" "$build/bench/MinimalQtWithText"
 
 echo "== play at 1024 x 768, $pairs pairs"
 "$build/bench/PlayBench" "$pairs" beep countup sweep 2>"$scratch/play0.err"
