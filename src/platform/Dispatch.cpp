@@ -1,13 +1,18 @@
 #include "platform/Dispatch.h"
 
+#include <cstdio>
 #include <stdexcept>
 
 namespace {
 ErrorReporter Reporter = nullptr;
 
+// Without a reporter (nothing has installed one yet) the error still shows,
+// on standard error, rather than vanishing.
 void Report(const std::exception& error) {
     if (Reporter)
         Reporter(error);
+    else
+        std::fprintf(stderr, "%s\n", error.what());
 }
 } // namespace
 
