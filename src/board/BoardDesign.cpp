@@ -2,8 +2,12 @@
 #include "frame/layout/ScaleTable.h"
 #include "frame/layout/Scaling.h"
 #include "match/MatchState.h"
+#include "platform/Screen.h"
 #include "runtime/SysUtils.h"
 #include "windows/Design.h"
+
+#include <algorithm>
+#include <vector>
 
 TForm1* Form1 = nullptr;
 
@@ -162,43 +166,82 @@ void TForm1::FormCreate() {
     Match.Confirmed1 = false;
     Match.Confirmed2 = false;
 
-    ApplyScaleTable(
-        {
-            {this, WidthLeftTopHeightFont},
-            {Edit1, WidthLeftTopHeight},
-            {Edit2, WidthLeftTopHeight},
-            {TrackBar1, WidthLeftTopHeight},
-            {TrackBar2, WidthLeftTopHeight},
-            {OK1Button, WidthLeftTopHeight},
-            {Ok2Button, WidthLeftTopHeight},
-            {Label1, WidthLeftTopHeightFont},
-            {Label2, WidthLeftTopHeightFont},
-            {Label3, WidthLeftTopHeightFont},
-            {Label4, WidthLeftTopHeightFont},
-            {Label5, WidthLeftTopHeightFont},
-            {Label6, WidthLeftTopHeightFont},
-            {Label7, WidthLeftTopHeightFont},
-            {Label8, WidthLeftTopHeightFont},
-            {GemetenLabel1, WidthLeftTopHeightFont},
-            {GeschatLabel1, WidthLeftTopHeightFont},
-            {Label10, WidthLeftTopHeightFont},
-            {Label11, WidthLeftTopHeightFont},
-            {Label12, WidthLeftTopHeightFont},
-            {Label13, WidthLeftTopHeightFont},
-            {Label14, WidthLeftTopHeightFont},
-            {Label15, WidthLeftTopHeightFont},
-            {Label16, WidthLeftTopHeightFont},
-            {Label17, WidthLeftTopHeightFont},
-            {Verschillabel1, WidthLeftTopHeightFont},
-            {GemetenLabel2, WidthLeftTopHeightFont},
-            {GeschatLabel2, WidthLeftTopHeightFont},
-            {Verschillabel2, WidthLeftTopHeightFont},
-            {GemetenLabel, WidthLeftTopHeightFont},
-            {ScoreLabel1, WidthLeftTopHeightFont},
-            {ScoreLabel2, WidthLeftTopHeightFont},
-            {waarschuwinglabel, WidthLeftTopHeightFont},
-            {Volgendebutton, WidthLeftTopHeight},
-            {Button1, WidthLeftTopHeight},
-        },
-        Scale);
+    const std::vector<ScaleRow> table {
+        {this, WidthLeftTopHeightFont},
+        {Edit1, WidthLeftTopHeight},
+        {Edit2, WidthLeftTopHeight},
+        {TrackBar1, WidthLeftTopHeight},
+        {TrackBar2, WidthLeftTopHeight},
+        {OK1Button, WidthLeftTopHeight},
+        {Ok2Button, WidthLeftTopHeight},
+        {Label1, WidthLeftTopHeightFont},
+        {Label2, WidthLeftTopHeightFont},
+        {Label3, WidthLeftTopHeightFont},
+        {Label4, WidthLeftTopHeightFont},
+        {Label5, WidthLeftTopHeightFont},
+        {Label6, WidthLeftTopHeightFont},
+        {Label7, WidthLeftTopHeightFont},
+        {Label8, WidthLeftTopHeightFont},
+        {GemetenLabel1, WidthLeftTopHeightFont},
+        {GeschatLabel1, WidthLeftTopHeightFont},
+        {Label10, WidthLeftTopHeightFontAgain},
+        {Label11, WidthLeftTopHeightFontAgain},
+        {Label12, WidthLeftTopHeightFont},
+        {Label13, WidthLeftTopHeightFont},
+        {Label14, WidthLeftTopHeightFont},
+        {Label15, WidthLeftTopHeightFont},
+        {Label16, WidthLeftTopHeightFont},
+        {Label17, WidthLeftTopHeightFont},
+        {Verschillabel1, WidthLeftTopHeightFont},
+        {GemetenLabel2, WidthLeftTopHeightFont},
+        {GeschatLabel2, WidthLeftTopHeightFont},
+        {Verschillabel2, WidthLeftTopHeightFont},
+        {GemetenLabel, WidthLeftTopHeightFont},
+        {ScoreLabel1, WidthLeftTopHeightFont},
+        {ScoreLabel2, WidthLeftTopHeightFont},
+        {waarschuwinglabel, WidthLeftTopHeightFontAgain},
+        {Volgendebutton, WidthLeftTopHeight},
+        {Button1, WidthLeftTopHeight},
+    };
+    ApplyScaleTable(table, Scale);
+    if (LayoutBeyondDesigned())
+        GrowInputsWithLayout();
+
+    std::vector<TControl*> controls {Label9};
+    for (const ScaleRow& row : table)
+        if (row.Control != this)
+            controls.push_back(row.Control);
+    CentreLayout(controls);
+}
+
+// The estimate boxes, their arrows and the sliders' thumbs keep their
+// design sizes in the table, which is small on a large board: on a screen
+// wider than designed they grow with the layout, so that a finger can work
+// them.
+void TForm1::GrowInputsWithLayout() {
+    for (const PlayerSide& side : sides_) {
+        side.Edit->SetAutoSize(false);
+        // Its height so far is the one its design font needs.
+        side.Edit->SetHeight(Scale(side.Edit->Height()));
+        ApplyScaleStep(*side.Edit, ScaleStep::Font, Scale);
+        ApplyScaleStep(*side.UpDown, ScaleStep::Width, Scale);
+        side.Slider->SetThumbLength(Scale(side.Slider->ThumbLength()));
+    }
+    // Scaled apart by rounding, a slider's tick marks and the numbers below
+    // them could meet: the numbers stay below the slider.
+    const std::pair<TTrackBar*, std::array<TLabel*, 3>> marks[]
+        = {{TrackBar1, {Label3, Label4, Label5}}, {TrackBar2, {Label6, Label7, Label8}}};
+    for (const auto& [slider, labels] : marks)
+        for (TLabel* label : labels)
+            label->SetTop(std::max(label->Top(), slider->Top() + slider->Height()));
+}
+
+// The layout is scaled by the screen's height on a screen wider than 4:3;
+// the board still covers the whole width, with its layout in the middle.
+void TForm1::CentreLayout(const std::vector<TControl*>& controls) {
+    layoutLeft_ = std::max(0, Screen->Width() / 2 - Scale(400));
+    if (layoutLeft_ == 0)
+        return;
+    for (TControl* control : controls)
+        control->SetLeft(control->Left() + layoutLeft_);
 }

@@ -82,10 +82,9 @@ void StartMatchOnBoard() {
     ResetMatch(Match);
     // The figure is computed from the bounds set here, so the board keeps
     // them instead of taking whatever size a maximized window would get.
-    // On a screen wider than the layout the board keeps to the layout's
-    // width, so the figure stays centred over the area that is erased.
+    // The figure stands in the middle of the screen, as the board's layout does.
     Form1->SetWindowState(TWindowState::wsNormal);
-    Form1->SetBounds(0, 0, std::min(Screen->Width(), Scale(800)), CheckedSub(Screen->Height(), 25));
+    Form1->SetBounds(0, 0, Screen->Width(), CheckedSub(Screen->Height(), 25));
     Form1->SetEnabled(true);
     Form1->Volgendebutton->SetEnabled(true);
     Form1->Volgendebutton->SetCaption("Start");

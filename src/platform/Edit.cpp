@@ -54,8 +54,8 @@ void TEdit::keyPressEvent(QKeyEvent* event) {
     QLineEdit::keyPressEvent(event);
 }
 
-int TEdit::FittedHeight(int) const {
-    return sizeHint().height();
+int TEdit::FittedHeight(int requested) const {
+    return autoSize_ ? sizeHint().height() : requested;
 }
 
 void TEdit::FontChanged() {

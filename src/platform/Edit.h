@@ -39,6 +39,9 @@ public:
 
     void SetEnabled(bool enabled) override;
 
+    // An edit sizes its height to its font unless told otherwise.
+    void SetAutoSize(bool autoSize) { autoSize_ = autoSize; }
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
@@ -48,4 +51,5 @@ protected:
 
 private:
     TEditCompanion* companion_ = nullptr;
+    bool autoSize_ = true;
 };

@@ -262,7 +262,16 @@ void TForm::FocusControl(TControl& control) {
     Fire(control.OnEnter);
 }
 
+// A control that only shows text or a picture goes below every control that
+// takes input, so that a caption grown large never hides a box or a button;
+// each group keeps the order in which its controls were made.
 void TForm::AddControl(TControl& control) {
+    if (!control.TakesInput()) {
+        const auto firstInput = std::find_if(
+            controls_.begin(), controls_.end(), [](TControl* c) { return c->TakesInput(); });
+        if (firstInput != controls_.end())
+            control.Widget().stackUnder(&(*firstInput)->Widget());
+    }
     controls_.push_back(&control);
     control.InheritFont(Font());
     control.InheritColor(Color());

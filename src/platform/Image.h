@@ -21,6 +21,8 @@ public:
     bool HasPicture() const { return canvas_ != nullptr; }
     const QImage& Picture() const { return picture_; }
 
+    bool TakesInput() const override { return false; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 

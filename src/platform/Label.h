@@ -15,6 +15,8 @@ public:
     std::string Caption() const { return caption_; }
     void SetCaption(const std::string& caption);
 
+    bool TakesInput() const override { return false; }
+
 protected:
     void FontChanged() override;
     void ColorChanged() override;

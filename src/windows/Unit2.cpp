@@ -152,15 +152,21 @@ void TForm2::FormCreate() {
     SetHeight(CheckedSub(Screen->Height(), 25));
     ApplyScaleStep(*this, ScaleStep::Font, Scale);
 
+    // On a layout larger than designed the angle labels keep the window's
+    // font, which grows with the layout: scaled a second time they run into
+    // their drawings. The title then grows with the layout too.
+    const bool beyond = LayoutBeyondDesigned();
+    const auto& angleLabel = beyond ? WidthLeftTopHeight : WidthLeftTopHeightFont;
+    const auto& title = beyond ? WidthLeftTopHeightFont : WidthLeftTopHeight;
     ApplyScaleTable(
         {
             {Image1, LeftTopWidthHeight},
             {Image2, LeftTopWidthHeight},
             {Image3, LeftTopWidthHeight},
-            {Label6, WidthLeftTopHeightFont},
-            {Label7, WidthLeftTopHeightFont},
-            {Label8, WidthLeftTopHeightFont},
-            {Panel1, WidthLeftTopHeight},
+            {Label6, angleLabel},
+            {Label7, angleLabel},
+            {Label8, angleLabel},
+            {Panel1, title},
             {StopButton, WidthLeftTopHeight},
             {StartButton, WidthLeftTopHeight},
             {HelpButton, WidthLeftTopHeight},

@@ -70,7 +70,7 @@ void TForm3::FormCreate() {
     ApplyScaleTable(
         {
             {this, WidthLeftTopHeightFont},
-            {Button1, WidthLeftTopHeightFont},
+            {Button1, WidthLeftTopHeightFontAgain},
             {Memo1, WidthLeftTopHeightFont},
         },
         ScaleToWordValue);

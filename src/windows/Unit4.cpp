@@ -64,10 +64,10 @@ void TForm4::FormCreate() {
 
     ApplyScaleTable(
         {
-            {Label1, WidthLeftTopHeightFont},
-            {Label2, WidthLeftTopHeightFont},
-            {Edit1, WidthLeftTopHeightFont},
-            {Edit2, WidthLeftTopHeightFont},
+            {Label1, WidthLeftTopHeightFontAgain},
+            {Label2, WidthLeftTopHeightFontAgain},
+            {Edit1, WidthLeftTopHeightFontAgain},
+            {Edit2, WidthLeftTopHeightFontAgain},
         },
         Scale);
 }

@@ -41,7 +41,7 @@ void TForm5::FormCreate() {
         {
             {this, WidthLeftTopHeightFont},
             {WinnaarLabel, WidthLeftTopHeightFont},
-            {Button1, WidthLeftTopHeightFont},
+            {Button1, WidthLeftTopHeightFontAgain},
         },
         Scale);
     RememberLayout();
