@@ -5,6 +5,7 @@
 
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
 
 TEdit::TEdit(TForm& form) : QLineEdit(&form), TControl(static_cast<QWidget&>(*this)) {
     // Typing reports through textEdited; changes made by code report
@@ -30,6 +31,14 @@ void TEdit::SetEnabled(bool enabled) {
 void TEdit::focusInEvent(QFocusEvent* event) {
     QLineEdit::focusInEvent(event);
     if (event->reason() != Qt::MouseFocusReason)
+        selectAll();
+}
+
+// A click or tap into a box that holds only "0" selects it, so that a typed
+// number replaces it instead of gaining a leading zero ("015").
+void TEdit::mousePressEvent(QMouseEvent* event) {
+    QLineEdit::mousePressEvent(event);
+    if (event->button() == Qt::LeftButton && text() == QStringLiteral("0"))
         selectAll();
 }
 

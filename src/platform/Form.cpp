@@ -8,6 +8,7 @@
 #include <QMoveEvent>
 #include <QPainter>
 #include <QTimer>
+#include <QtMath>
 #include <algorithm>
 #include <utility>
 
@@ -189,17 +190,33 @@ void TForm::Hide() {
     Keeper().FormHidden(*this);
 }
 
+namespace {
+// An image for the window's client area in the screen's own pixels: on a
+// screen scaled to 200 % it holds twice the pixels each way, so that what is
+// drawn on it shows at the screen's full resolution.
+QImage MakeBacking(QSize layoutSize, qreal ratio, QColor color) {
+    const QSize pixels(qCeil(layoutSize.width() * ratio), qCeil(layoutSize.height() * ratio));
+    QImage image(pixels.expandedTo({1, 1}), QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(color);
+    return image;
+}
+} // namespace
+
 TCanvas& TForm::Canvas() {
-    if (backing_.isNull()) {
-        backing_ = QImage(size().expandedTo({1, 1}), QImage::Format_RGB32);
-        backing_.fill(ToQColor(Color()));
-    }
+    if (backing_.isNull())
+        backing_ = MakeBacking(size(), devicePixelRatioF(), ToQColor(Color()));
     return *canvas_;
 }
 
 void TForm::RepaintFromScratch() {
     if (!backing_.isNull()) {
-        backing_.fill(ToQColor(Color()));
+        // A window moved to a screen of another scaling is drawn anew at
+        // that screen's ratio.
+        if (backing_.devicePixelRatio() != devicePixelRatioF())
+            backing_ = MakeBacking(size(), devicePixelRatioF(), ToQColor(Color()));
+        else
+            backing_.fill(ToQColor(Color()));
         canvas_->DamageEverything();
     }
     Fire(OnPaint);
@@ -298,8 +315,15 @@ void TForm::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     if (backing_.isNull())
         painter.fillRect(event->rect(), ToQColor(Color()));
-    else
-        painter.drawImage(event->rect(), backing_, event->rect());
+    else {
+        // The image may hold more pixels than the layout: its part under
+        // the area is taken in its own pixels, to be shown one to one.
+        const QRectF area = event->rect();
+        const qreal ratio = backing_.devicePixelRatio();
+        painter.drawImage(area, backing_,
+            QRectF(
+                area.x() * ratio, area.y() * ratio, area.width() * ratio, area.height() * ratio));
+    }
 }
 
 // Some window managers offer a minimize button whatever the window asks for,
@@ -327,13 +351,17 @@ void TForm::resizeEvent(QResizeEvent* event) {
     FollowFrameChange();
     if (backing_.isNull())
         return;
-    const QSize wanted = size().expandedTo(backing_.size());
+    const qreal ratio = backing_.devicePixelRatio();
+    const QSize wanted
+        = QSize(qCeil(width() * ratio), qCeil(height() * ratio)).expandedTo(backing_.size());
     if (wanted == backing_.size())
         return;
-    // Grow only: what was drawn stays where it was.
+    // Grow only: what was drawn stays where it was, pixel for pixel.
     QImage grown(wanted, QImage::Format_RGB32);
     grown.fill(ToQColor(Color()));
-    QPainter(&grown).drawImage(0, 0, backing_);
+    QPainter(&grown).drawImage(
+        QRectF(QPointF(0, 0), backing_.size()), backing_, QRectF(backing_.rect()));
+    grown.setDevicePixelRatio(ratio);
     backing_ = std::move(grown);
     canvas_->DamageEverything();
 }

@@ -91,7 +91,9 @@ public:
     bool AcceptsInput() const;
 
     // Draws into an image that keeps its pixels between repaints. The image
-    // is made on the first use; until then the window shows its colour.
+    // is made on the first use, at the screen's device pixel ratio (twice
+    // the pixels each way on a screen scaled to 200 %); until then the
+    // window shows its colour.
     TCanvas& Canvas();
     const QImage& CanvasImage() const { return backing_; }
     // Background, then OnPaint: what a window shows after being uncovered.
