@@ -1,5 +1,6 @@
 #include "platform/Form.h"
 
+#include "platform/Accessible.h"
 #include "platform/Dispatch.h"
 #include "platform/Screen.h"
 
@@ -26,6 +27,7 @@ void TWindowKeeper::Install(TWindowKeeper& keeper) {
 TForm::TForm()
     : QWidget(nullptr, Qt::Window), TControl(static_cast<QWidget&>(*this)),
       canvas_(std::make_unique<TCanvas>(backing_)) {
+    InstallAccessibility();
     setAttribute(Qt::WA_OpaquePaintEvent);
     outer_ = geometry();
     // What the canvas changes between two paints is repainted as one area:
@@ -180,6 +182,7 @@ void TForm::Show() {
     raise();
     activateWindow();
     Keeper().FormBroughtToFront(*this);
+    ReportInputAcceptance();
 }
 
 void TForm::Hide() {
@@ -187,6 +190,12 @@ void TForm::Hide() {
         return;
     QWidget::hide();
     Keeper().FormHidden(*this);
+    ReportInputAcceptance();
+}
+
+void TForm::SetEnabled(bool enabled) {
+    enabled_ = enabled;
+    ReportInputAcceptance();
 }
 
 TCanvas& TForm::Canvas() {

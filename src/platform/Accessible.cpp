@@ -1,0 +1,171 @@
+#include "platform/Accessible.h"
+
+#include "platform/Button.h"
+#include "platform/Form.h"
+#include "platform/Image.h"
+#include "platform/Panel.h"
+
+#include <QAccessibleWidget>
+#include <QApplication>
+#include <QKeySequence>
+
+namespace {
+
+constexpr const char* DialogProperty = "tarvekDialog";
+constexpr const char* ReportedUnavailableProperty = "tarvekReportedUnavailable";
+
+// An invisible child of a window that holds the last sentence said. It is
+// never drawn; to a screen reader it is a notification that appears with
+// each sentence.
+class TAnnouncer final : public QWidget {
+public:
+    explicit TAnnouncer(QWidget& window) : QWidget(&window) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+        setGeometry(0, 0, 0, 0);
+        hide();
+    }
+    QString Text;
+};
+
+class AnnouncerAccessible final : public QAccessibleWidget {
+public:
+    explicit AnnouncerAccessible(TAnnouncer* announcer)
+        : QAccessibleWidget(announcer, QAccessible::Notification) { }
+    QString text(QAccessible::Text t) const override {
+        return t == QAccessible::Name ? static_cast<TAnnouncer*>(widget())->Text : QString();
+    }
+    // Shown to a screen reader while it has something to say, though
+    // nothing is drawn.
+    QAccessible::State state() const override {
+        QAccessible::State s;
+        s.invisible = static_cast<TAnnouncer*>(widget())->Text.isEmpty();
+        s.readOnly = true;
+        return s;
+    }
+};
+
+bool WindowTakesInput(const QWidget& widget) {
+    const auto* form = dynamic_cast<const TForm*>(widget.window());
+    return !form || form->AcceptsInput();
+}
+
+// A window is read by its title, without the space the titles start with.
+class WindowAccessible final : public QAccessibleWidget {
+public:
+    explicit WindowAccessible(TForm* form)
+        : QAccessibleWidget(form,
+            form->property(DialogProperty).toBool() ? QAccessible::Dialog : QAccessible::Window) { }
+    QString text(QAccessible::Text t) const override {
+        return QAccessibleWidget::text(t).trimmed();
+    }
+};
+
+// Qt's own button, plus: unavailable while its window takes no input, as
+// clicks and keys then do not reach it.
+class ButtonAccessible final : public QAccessibleWidget {
+public:
+    explicit ButtonAccessible(TButton* button) : QAccessibleWidget(button, QAccessible::Button) { }
+    TButton* Button() const { return static_cast<TButton*>(widget()); }
+
+    QString text(QAccessible::Text t) const override {
+        switch (t) {
+        case QAccessible::Name: {
+            const QString name = widget()->accessibleName();
+            return name.isEmpty() ? QString(Button()->text()).remove(QLatin1Char('&')) : name;
+        }
+        case QAccessible::Accelerator: {
+            const QKeySequence key = QKeySequence::mnemonic(Button()->text());
+            return key.isEmpty() ? QString() : key.toString(QKeySequence::NativeText);
+        }
+        default:
+            return QAccessibleWidget::text(t);
+        }
+    }
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.disabled = s.disabled || !WindowTakesInput(*widget());
+        s.defaultButton = Button()->isDefault();
+        return s;
+    }
+    QStringList actionNames() const override {
+        QStringList names = QAccessibleWidget::actionNames();
+        if (widget()->isEnabled() && WindowTakesInput(*widget()))
+            names.prepend(pressAction());
+        return names;
+    }
+    void doAction(const QString& action) override {
+        if (action == pressAction() && widget()->isEnabled() && WindowTakesInput(*widget()))
+            Button()->click();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+};
+
+QAccessibleInterface* GameFactory(const QString&, QObject* object) {
+    if (!object || !object->isWidgetType())
+        return nullptr;
+    if (auto* announcer = dynamic_cast<TAnnouncer*>(object))
+        return new AnnouncerAccessible(announcer);
+    if (auto* form = dynamic_cast<TForm*>(object))
+        return new WindowAccessible(form);
+    if (auto* button = dynamic_cast<TButton*>(object))
+        return new ButtonAccessible(button);
+    // Drawn pictures; each carries its own name.
+    if (dynamic_cast<TImage*>(object) || dynamic_cast<TPanel*>(object))
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
+    return nullptr;
+}
+
+TAnnouncer& AnnouncerOf(TForm& window) {
+    for (QObject* child : window.children())
+        if (auto* announcer = dynamic_cast<TAnnouncer*>(child))
+            return *announcer;
+    return *new TAnnouncer(window);
+}
+
+} // namespace
+
+void InstallAccessibility() {
+    static bool installed = false;
+    if (installed)
+        return;
+    installed = true;
+    QAccessible::installFactory(GameFactory);
+}
+
+void MarkAsDialog(TForm& window) {
+    window.setProperty(DialogProperty, true);
+}
+
+void Announce(TForm& window, const std::string& text) {
+    TAnnouncer& announcer = AnnouncerOf(window);
+    // Hidden and shown again, so that the same sentence twice is said twice.
+    if (!announcer.Text.isEmpty()) {
+        QAccessibleEvent hidden(&announcer, QAccessible::ObjectHide);
+        QAccessible::updateAccessibility(&hidden);
+    }
+    announcer.Text = QString::fromStdString(text);
+    QAccessibleEvent named(&announcer, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&named);
+    QAccessibleEvent shown(&announcer, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
+}
+
+void ReportInputAcceptance() {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (!dynamic_cast<TForm*>(window))
+            continue;
+        const bool takesInput = WindowTakesInput(*window);
+        for (QPushButton* button : window->findChildren<QPushButton*>()) {
+            const bool unavailable = !takesInput;
+            if (button->property(ReportedUnavailableProperty).toBool() == unavailable)
+                continue;
+            button->setProperty(ReportedUnavailableProperty, unavailable);
+            QAccessible::State changed;
+            changed.disabled = true;
+            QAccessibleStateChangeEvent event(button, changed);
+            QAccessible::updateAccessibility(&event);
+        }
+    }
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+class TForm;
+
+// What a screen reader learns beyond what each control says of itself: the
+// kind of window it is in, whether a control can be used now, and sentences
+// the game speaks at moments no focus change would (a scored round, a
+// refused estimate). Qt offers no announcement of its own on this platform,
+// so a sentence is a notification of the window, which screen readers read
+// out as it appears.
+
+// Makes Qt ask this layer first for windows, buttons and notifications.
+// Runs once; every window's constructor calls it.
+void InstallAccessibility();
+
+// A window is a frame by default; a dialog is read as one that asks for an
+// answer before the player goes on (help, winner).
+void MarkAsDialog(TForm& window);
+
+// Says the text through the window's notification, whether or not anything
+// on the screen changes.
+void Announce(TForm& window, const std::string& text);
+
+// A control whose window takes no input (covered or disabled) reports
+// itself unavailable. Call after a window was shown, hidden, enabled or
+// disabled: the controls whose availability changed tell screen readers so.
+void ReportInputAcceptance();
