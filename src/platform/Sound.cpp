@@ -21,6 +21,9 @@ bool beepsSilenced = false;
 // rings the display's bell instead), so those lines are dropped. The
 // handler is set in the library that libcanberra's ALSA back-end will use:
 // one loaded copy per process.
+void DropAlsaError(const char*, int, const char*, int, const char*, ...) {
+}
+
 void SilenceAlsaErrors() {
     void* alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL);
     if (!alsa)
@@ -28,7 +31,7 @@ void SilenceAlsaErrors() {
     using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
     using SetHandler = int (*)(Handler);
     if (auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler")))
-        set([](const char*, int, const char*, int, const char*, ...) {});
+        set(DropAlsaError);
 }
 
 // The desktop's bell sound through libcanberra's sound theme. The library

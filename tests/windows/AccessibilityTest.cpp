@@ -14,6 +14,9 @@
 #include <algorithm>
 #include <cstdlib>
 #include <map>
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
 #include <set>
 #include <string>
 #include <vector>
@@ -167,11 +170,14 @@ TEST_F(Accessibility, TheScoresAndResultLinesReadAsTheyShow) {
 // "available: ..." / "unavailable: ..." for a changed availability.
 class Heard {
 public:
+    // Switched on as a screen reader switches it on, so that Qt sends events.
     Heard() {
         instance = this;
         QAccessible::installUpdateHandler(&Record);
+        QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
     }
     ~Heard() {
+        QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(false);
         QAccessible::installUpdateHandler(nullptr);
         instance = nullptr;
     }
@@ -403,10 +409,13 @@ TEST_F(Accessibility, ButtonsOfAWindowThatTakesNoInputAreUnavailable) {
     EXPECT_EQ(heard.Starting("unavailable: "),
         (std::vector<std::string> {"Beginnen", "Stoppen", "Help"}));
 
+    heard.Lines.clear();
     Click(Form3->Button1);
     Settle();
     EXPECT_FALSE(unavailable(Form2->HelpButton));
-    EXPECT_EQ(heard.Starting("available: ").size(), 3u);
+    EXPECT_EQ(
+        heard.Starting("available: "), (std::vector<std::string> {"Beginnen", "Stoppen", "Help"}));
+    EXPECT_EQ(heard.Starting("unavailable: "), std::vector<std::string> {"Sluiten"});
 
     Click(Form2->StartButton);
     Settle();
