@@ -8,25 +8,32 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QKeySequence>
+#include <vector>
 
 namespace {
 
 constexpr const char* DialogProperty = "tarvekDialog";
 constexpr const char* ReportedUnavailableProperty = "tarvekReportedUnavailable";
 
-// An invisible child of a window that holds the last sentence said. It is
-// never drawn; to a screen reader it is a notification that appears with
-// each sentence.
+// An invisible child of a window that holds one sentence. It is never
+// drawn; to a screen reader it is a notification that appears with its
+// sentence. Each sentence gets one of its own: a screen reader keeps what it
+// has read of an object, so a notification whose text changed would be
+// read with its first text again.
 class TAnnouncer final : public QWidget {
 public:
-    explicit TAnnouncer(QWidget& window) : QWidget(&window) {
+    TAnnouncer(QWidget& window, const QString& text) : QWidget(&window), Text(text) {
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setFocusPolicy(Qt::NoFocus);
         setGeometry(0, 0, 0, 0);
         hide();
     }
-    QString Text;
+    const QString Text;
 };
+
+// The last few sentences stay readable for a screen reader that takes them
+// up late; older ones go.
+constexpr int SentencesKept = 4;
 
 class AnnouncerAccessible final : public QAccessibleWidget {
 public:
@@ -35,11 +42,9 @@ public:
     QString text(QAccessible::Text t) const override {
         return t == QAccessible::Name ? static_cast<TAnnouncer*>(widget())->Text : QString();
     }
-    // Shown to a screen reader while it has something to say, though
-    // nothing is drawn.
+    // Showing to a screen reader, though nothing is drawn.
     QAccessible::State state() const override {
         QAccessible::State s;
-        s.invisible = static_cast<TAnnouncer*>(widget())->Text.isEmpty();
         s.readOnly = true;
         return s;
     }
@@ -117,13 +122,6 @@ QAccessibleInterface* GameFactory(const QString&, QObject* object) {
     return nullptr;
 }
 
-TAnnouncer& AnnouncerOf(TForm& window) {
-    for (QObject* child : window.children())
-        if (auto* announcer = dynamic_cast<TAnnouncer*>(child))
-            return *announcer;
-    return *new TAnnouncer(window);
-}
-
 } // namespace
 
 void InstallAccessibility() {
@@ -139,16 +137,16 @@ void MarkAsDialog(TForm& window) {
 }
 
 void Announce(TForm& window, const std::string& text) {
-    TAnnouncer& announcer = AnnouncerOf(window);
-    // Hidden and shown again, so that the same sentence twice is said twice.
-    if (!announcer.Text.isEmpty()) {
-        QAccessibleEvent hidden(&announcer, QAccessible::ObjectHide);
-        QAccessible::updateAccessibility(&hidden);
-    }
-    announcer.Text = QString::fromStdString(text);
-    QAccessibleEvent named(&announcer, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&named);
-    QAccessibleEvent shown(&announcer, QAccessible::ObjectShow);
+    std::vector<TAnnouncer*> earlier;
+    for (QObject* child : window.children())
+        if (auto* announcer = dynamic_cast<TAnnouncer*>(child))
+            earlier.push_back(announcer);
+    for (std::size_t i = 0; i + SentencesKept <= earlier.size(); ++i)
+        delete earlier[i];
+    auto* announcer = new TAnnouncer(window, QString::fromStdString(text));
+    QAccessibleEvent created(announcer, QAccessible::ObjectCreated);
+    QAccessible::updateAccessibility(&created);
+    QAccessibleEvent shown(announcer, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);
 }
 
@@ -168,4 +166,47 @@ void ReportInputAcceptance() {
             QAccessible::updateAccessibility(&event);
         }
     }
+}
+
+void RenewBeforeShowing(QWidget& control) {
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleInterface* old = QAccessible::queryAccessibleInterface(&control);
+    if (!old)
+        return;
+    QAccessibleEvent gone(&control, QAccessible::ObjectDestroyed);
+    QAccessible::updateAccessibility(&gone);
+    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(old));
+}
+
+void ReportShown(QWidget& control) {
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleEvent created(&control, QAccessible::ObjectCreated);
+    QAccessible::updateAccessibility(&created);
+}
+
+namespace {
+// The window's controls that show with it, the notifications left out.
+std::vector<QWidget*> ShownControls(QWidget& window) {
+    std::vector<QWidget*> shown;
+    for (QWidget* child : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!child->isHidden() && !dynamic_cast<TAnnouncer*>(child))
+            shown.push_back(child);
+    return shown;
+}
+} // namespace
+
+void RenewControlsBeforeShowing(QWidget& window) {
+    if (!QAccessible::isActive())
+        return;
+    for (QWidget* control : ShownControls(window))
+        RenewBeforeShowing(*control);
+}
+
+void ReportControlsShown(QWidget& window) {
+    if (!QAccessible::isActive())
+        return;
+    for (QWidget* control : ShownControls(window))
+        ReportShown(*control);
 }

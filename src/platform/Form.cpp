@@ -165,6 +165,7 @@ void TForm::FollowFrameChange() {
 void TForm::Show() {
     ReleaseFonts();
     if (isHidden()) {
+        RenewControlsBeforeShowing(*this);
         Fire(OnShow);
         if (!shownBefore_ && position_ == TPosition::poScreenCenter)
             CenterOnScreen();
@@ -177,6 +178,7 @@ void TForm::Show() {
         else
             QWidget::show();
         FollowFrameChange();
+        ReportControlsShown(*this);
     }
     RepaintFromScratch();
     raise();

@@ -15,12 +15,14 @@ skip() {
     echo "SKIPPED: $*"
     exit 77
 }
-for tool in Xvfb xdotool openbox dbus-run-session dbus-send python3; do
+# Debian's Python, which has the AT-SPI bindings (not one first on PATH).
+python=/usr/bin/python3
+for tool in Xvfb xdotool openbox dbus-run-session dbus-send $python; do
     command -v "$tool" >/dev/null || skip "$tool is not installed (scripts/setup.sh installs it)"
 done
 launcher=/usr/libexec/at-spi-bus-launcher
 [ -x "$launcher" ] || skip "at-spi2-core is not installed (scripts/setup.sh installs it)"
-python3 -c "import pyatspi" 2>/dev/null || skip "python3-pyatspi is not installed (scripts/setup.sh installs it)"
+$python -c "import pyatspi" 2>/dev/null || skip "python3-pyatspi is not installed (scripts/setup.sh installs it)"
 
 # A session bus of its own, which the accessibility bus hangs off.
 if [ -z "${TARVEK_HEAR_SESSION:-}" ]; then
@@ -71,7 +73,7 @@ a11y_bus() {
 }
 wait_for 10 a11y_bus || skip "the accessibility bus did not start: $(cat "$work/bus.log")"
 
-python3 "$here/listen.py" "$heard" 2>"$work/listen.log" &
+$python "$here/listen.py" "$heard" 2>"$work/listen.log" &
 listener=$!
 pids+=($listener)
 wait_for 10 grep -qx ready "$heard" || skip "no AT-SPI listener: $(cat "$work/listen.log")"
@@ -90,6 +92,10 @@ press Return
 sleep 0.5
 press Return # Beginnen
 sleep 1
+# A screen reader looks at the board before the round, while the result
+# labels are hidden; it must not go on taking them as hidden once shown.
+kill -USR1 "$listener"
+wait_for 10 grep -qx "labels done" "$heard" || fail "the labels could not be read"
 press space # Start: the first round
 press Return # the box still holds its "0": refused
 press ctrl+a
@@ -103,7 +109,11 @@ press Return
 wait_for 20 grep -q "^says: Speler links: gemeten" "$heard" || fail "the round's outcome was not said"
 sleep 0.5
 kill -USR1 "$listener"
-wait_for 10 grep -qx "labels done" "$heard" || fail "the labels could not be read"
+dumped_twice() {
+    [ "$(grep -cx "labels done" "$heard")" -eq 2 ]
+}
+wait_for 10 dumped_twice || fail "the labels could not be read again"
+after_round=$(sed -n '/^labels done$/,$p' "$heard" | sed 1d)
 
 turn=" is aan de beurt. Typ een hoek van 1 tot 180 graden en druk op Enter."
 expected=(
@@ -128,7 +138,8 @@ grep -qxF "focus: text: Schatting van Speler links: Typ een hoek van 1 tot 180 g
     || fail "the first box did not take the focus with its name"
 # What the round showed reads as showing, through the screen reader's cache.
 for label in "Gemeten:" "Geschat:" "Verschil:" "  45°" "  90°" "Speler links" "Speler rechts"; do
-    grep -qxF "label: $label: showing=1 visible=1" "$heard" || fail "label \"$label\" does not read as showing"
+    grep -qxF "label: $label: showing=1 visible=1" <<<"$after_round" \
+        || fail "label \"$label\" does not read as showing"
 done
 echo "what the screen reader received:"
 sed 's/^/  /' "$heard"

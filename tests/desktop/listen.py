@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """Writes down what a screen reader receives from the game over AT-SPI.
 
 Usage: listen.py OUTPUT_FILE
@@ -71,7 +71,10 @@ def dump_labels():
 
 
 signal.signal(signal.SIGUSR1, lambda *_: GLib.idle_add(dump_labels))
+# Name changes are listened to as a screen reader does, which keeps the
+# client's copy of each name up to date.
 pyatspi.Registry.registerEventListener(
-    on_event, "object:state-changed:showing", "object:state-changed:focused", "window:activate")
+    on_event, "object:state-changed:showing", "object:state-changed:focused", "window:activate",
+    "object:property-change:accessible-name")
 GLib.idle_add(lambda: out.write("ready\n") and False)
 pyatspi.Registry.start()
