@@ -12,8 +12,6 @@ packages=(
   xvfb openbox metacity xdotool x11-utils imagemagick
   # ... and heard through the accessibility bus, as a screen reader hears it.
   dbus at-spi2-core python3-pyatspi
-  # The package's fields and files, checked as Debian checks them.
-  lintian
 )
 
 missing=()
