@@ -137,6 +137,9 @@ void MarkAsDialog(TForm& window) {
 }
 
 void Announce(TForm& window, const std::string& text) {
+    // Nobody to tell: Qt's accessibility is off until a screen reader asks.
+    if (!QAccessible::isActive())
+        return;
     std::vector<TAnnouncer*> earlier;
     for (QObject* child : window.children())
         if (auto* announcer = dynamic_cast<TAnnouncer*>(child))

@@ -20,8 +20,8 @@ void InstallAccessibility();
 // answer before the player goes on (help, winner).
 void MarkAsDialog(TForm& window);
 
-// Says the text through the window's notification, whether or not anything
-// on the screen changes.
+// Says the text through a notification of the window, whether or not
+// anything on the screen changes; nothing while no screen reader listens.
 void Announce(TForm& window, const std::string& text);
 
 // A control whose window takes no input (covered or disabled) reports
