@@ -31,8 +31,11 @@ quiet classroom.")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "fonts-wine, fonts-liberation2, fonts-dejavu-core, libcanberra0, sound-theme-freedesktop")
-# The sound reaches a PulseAudio or PipeWire desktop through this back-end;
-# a Wayland desktop without X11 compatibility needs Qt's Wayland platform.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libcanberra-pulse, qt6-wayland")
+# A Wayland desktop without X11 compatibility needs Qt's Wayland platform.
+# No sound server is pulled in: where there is none the game rings the
+# display's bell. A desktop that has PulseAudio or PipeWire already has this
+# back-end, or gets it with the suggestion.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "libcanberra-pulse")
 
 include(CPack)

@@ -1,3 +1,4 @@
+#include "board/BoardSpeech.h"
 #include "board/tarvek.h"
 #include "frame/layout/ScaleTable.h"
 #include "frame/layout/Scaling.h"
@@ -126,29 +127,30 @@ void TForm1::BuildDesign() {
 
     Volgendebutton->SetAccessibleDescription("Tekent een nieuwe hoek.");
     Button1->SetAccessibleDescription("Stopt het spel en gaat terug naar het beginscherm.");
+    // The board and the start window have nearly the same title.
+    SetAccessibleName(BoardSpeech::WindowName);
+    // The warning shows the rule with 0 as its lower end; a screen reader
+    // says the rule as it is, as the estimate boxes do.
+    waarschuwinglabel->SetAccessibleName(BoardSpeech::RefusedEstimate);
+    Label1->SetPlaceholderName(BoardSpeech::PlayerNamePlaceholder[0]);
+    Label2->SetPlaceholderName(BoardSpeech::PlayerNamePlaceholder[1]);
+    for (TLabel* label : {GemetenLabel1, GemetenLabel2})
+        label->SetPlaceholderName(BoardSpeech::MeasuredPlaceholder);
+    for (TLabel* label : {GeschatLabel1, GeschatLabel2})
+        label->SetPlaceholderName(BoardSpeech::EstimatedPlaceholder);
+    for (TLabel* label : {Verschillabel1, Verschillabel2})
+        label->SetPlaceholderName(BoardSpeech::DifferencePlaceholder);
 
     SetEnabled(false);
 }
 
-namespace {
-// A player as a screen reader calls them: by name, with the side added
-// when both entered the same name, or by the side alone without a name.
-std::string PlayerCalled(const std::string& name, const std::string& otherName, const char* side) {
-    const QString trimmed = QString::fromStdString(name).trimmed();
-    if (trimmed.isEmpty())
-        return std::string("speler ") + side;
-    if (trimmed.compare(QString::fromStdString(otherName).trimmed(), Qt::CaseInsensitive) == 0)
-        return trimmed.toStdString() + " (" + side + ")";
-    return trimmed.toStdString();
-}
-} // namespace
-
 void TForm1::NameControlsForPlayers(const std::string& leftName, const std::string& rightName) {
     for (const PlayerSide& side : sides_) {
-        const std::string player = side.Number == 1 ? PlayerCalled(leftName, rightName, "links")
-                                                    : PlayerCalled(rightName, leftName, "rechts");
+        const std::string player = side.Number == 1
+            ? BoardSpeech::PlayerCalled(1, leftName, rightName)
+            : BoardSpeech::PlayerCalled(2, rightName, leftName);
         side.Edit->SetAccessibleName("Schatting van " + player);
-        side.Edit->SetAccessibleDescription("Typ een hoek van 1 tot 180 graden en druk op Enter.");
+        side.Edit->SetAccessibleDescription(BoardSpeech::EstimateBoxDescription);
         side.UpDown->SetAccessibleName("Pijltjes voor de schatting van " + player);
         side.Slider->SetAccessibleName("Schuifbalk voor de schatting van " + player);
         side.Ok->SetAccessibleName("OK voor de schatting van " + player);

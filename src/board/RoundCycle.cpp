@@ -1,7 +1,9 @@
+#include "board/BoardSpeech.h"
 #include "board/tarvek.h"
 #include "frame/layout/Scaling.h"
 #include "match/MatchState.h"
 #include "match/Rules.h"
+#include "platform/Accessible.h"
 #include "platform/Pause.h"
 #include "platform/Screen.h"
 #include "platform/Sound.h"
@@ -22,6 +24,24 @@ std::optional<std::int32_t> TypedEstimate(const TEdit& edit) {
     if (edit.Text().empty())
         return std::nullopt;
     return StrToInt(edit.Text());
+}
+
+// The round's outcome in words, made when the round is scored and said once
+// the focus has moved on, so that the focus change does not cut it short.
+std::string roundOutcome;
+
+std::string PlayerCalled(std::uint8_t player) {
+    const std::string left = Form4->Edit1->Text();
+    const std::string right = Form4->Edit2->Text();
+    return player == 1 ? BoardSpeech::PlayerCalled(1, left, right)
+                       : BoardSpeech::PlayerCalled(2, right, left);
+}
+
+PlayerOutcome OutcomeOf(
+    std::uint8_t player, const std::array<std::int32_t, 2>& estimates, const RoundScore& score) {
+    const std::int32_t estimate = estimates[player - 1];
+    return {PlayerCalled(player), Match.Angle, estimate, EstimateDifference(Match.Angle, estimate),
+        score.Points[player - 1], Match.Scores[player - 1]};
 }
 
 bool OnlyDigits(const std::string& text) {
@@ -120,6 +140,10 @@ void OpenTurn(std::uint8_t player) {
     locked.Ok->SetEnabled(false);
     locked.Edit->SetEnabled(false);
     locked.Slider->SetEnabled(false);
+    // The box was reset and selected before it took the focus, so a screen
+    // reader would hear only its text; whose turn it is is said here.
+    if (open.Edit->Focused())
+        Announce(*Form1, BoardSpeech::TurnOf(PlayerCalled(player)));
 }
 
 void HideResults() {
@@ -148,6 +172,8 @@ void ScoreRoundOnBoard() {
     const std::optional<RoundScore> score = ScoreEstimates(Match, estimates);
     if (!score)
         return;
+    roundOutcome = BoardSpeech::RoundOutcome(
+        OutcomeOf(1, estimates, *score), OutcomeOf(2, estimates, *score));
     ShowResultLabels();
     for (std::uint8_t player : {1, 2})
         ShowResultLines(Form1->Side(player), estimates[player - 1]);
@@ -190,6 +216,7 @@ void TForm1::VolgendebuttonClick() {
     if (!Match.GameActive) {
         // Reached only behind the start window after a decided match.
         Form5->Show();
+        Form5->AnnounceWinner("");
         OK1Button->SetEnabled(true);
         Ok2Button->SetEnabled(true);
         return;
@@ -256,6 +283,7 @@ void TForm1::OkClick(const PlayerSide& side) {
     if (!value || !IsValidEstimate(*value)) {
         Beep();
         waarschuwinglabel->Show();
+        Announce(*this, BoardSpeech::RefusedEstimate);
         return;
     }
     const ConfirmOutcome outcome = ConfirmEstimate(Match, side.Number, *value);
@@ -266,13 +294,18 @@ void TForm1::OkClick(const PlayerSide& side) {
         OpenTurn(Match.Turn);
         return;
     }
+    roundOutcome.clear();
     MeasureAngle();
     ScoreRoundOnBoard();
     Volgendebutton->SetEnabled(true);
-    if (Match.MatchDecided)
+    if (Match.MatchDecided) {
         Form5->Show();
-    else
+        Form5->AnnounceWinner(roundOutcome);
+    } else {
         Volgendebutton->SetFocus();
+        if (!roundOutcome.empty())
+            Announce(*this, roundOutcome);
+    }
 }
 
 void TForm1::SliderChange(const PlayerSide& side) {

@@ -1,5 +1,6 @@
 #include "platform/Form.h"
 
+#include "platform/Accessible.h"
 #include "platform/Dispatch.h"
 #include "platform/Screen.h"
 
@@ -27,6 +28,7 @@ void TWindowKeeper::Install(TWindowKeeper& keeper) {
 TForm::TForm()
     : QWidget(nullptr, Qt::Window), TControl(static_cast<QWidget&>(*this)),
       canvas_(std::make_unique<TCanvas>(backing_)) {
+    InstallAccessibility();
     setAttribute(Qt::WA_OpaquePaintEvent);
     outer_ = geometry();
     // What the canvas changes between two paints is repainted as one area:
@@ -164,6 +166,7 @@ void TForm::FollowFrameChange() {
 void TForm::Show() {
     ReleaseFonts();
     if (isHidden()) {
+        RenewControlsBeforeShowing(*this);
         Fire(OnShow);
         if (!shownBefore_ && position_ == TPosition::poScreenCenter)
             CenterOnScreen();
@@ -176,11 +179,13 @@ void TForm::Show() {
         else
             QWidget::show();
         FollowFrameChange();
+        ReportControlsShown(*this);
     }
     RepaintFromScratch();
     raise();
     activateWindow();
     Keeper().FormBroughtToFront(*this);
+    ReportInputAcceptance();
 }
 
 void TForm::Hide() {
@@ -188,6 +193,12 @@ void TForm::Hide() {
         return;
     QWidget::hide();
     Keeper().FormHidden(*this);
+    ReportInputAcceptance();
+}
+
+void TForm::SetEnabled(bool enabled) {
+    enabled_ = enabled;
+    ReportInputAcceptance();
 }
 
 namespace {

@@ -1,5 +1,6 @@
 #include "platform/UpDown.h"
 
+#include "platform/Accessible.h"
 #include "platform/Clock.h"
 #include "platform/Dispatch.h"
 #include "platform/Form.h"
@@ -61,6 +62,10 @@ void TUpDown::Step(int direction) {
     const int current = NumberIn(edit_->Text());
     const int stepped = std::clamp(current + direction, min_, max_);
     edit_->SetText(IntToStr(stepped));
+    // The box's text changes without the caret moving, which screen
+    // readers do not read out; the new value is said instead.
+    if (TForm* form = ParentForm())
+        Announce(*form, edit_->Text());
 }
 
 int TUpDown::ArrowAt(QPointF point) const {

@@ -139,6 +139,13 @@ void TForm2::BuildDesign() {
     StartButton->SetAccessibleDescription("Begint een nieuw spel.");
     HelpButton->SetAccessibleDescription("Toont de spelregels.");
     StopButton->SetAccessibleDescription("Sluit het programma af.");
+    // The board's title is nearly the same as this window's.
+    SetAccessibleName("Tarvek Schatten, beginscherm");
+    Panel1->SetAccessibleName("Tarvek");
+    Panel1->SetAccessibleDescription("Jullie moeten in dit programma hoeken schatten.");
+    Image1->SetAccessibleName("Tekening van een scherpe hoek");
+    Image2->SetAccessibleName("Tekening van een rechte hoek");
+    Image3->SetAccessibleName("Tekening van een stompe hoek");
 
     setTabOrder(StartButton, StopButton);
     setTabOrder(StopButton, HelpButton);

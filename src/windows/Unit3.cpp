@@ -2,6 +2,7 @@
 
 #include "frame/layout/ScaleTable.h"
 #include "frame/layout/Scaling.h"
+#include "platform/Accessible.h"
 #include "windows/Design.h"
 // The start and help windows open each other (Help, Sluiten) through their
 // window variables, so each includes the other.
@@ -62,6 +63,7 @@ void TForm3::BuildDesign() {
 
     Memo1->SetAccessibleName("Spelregels");
     Button1->SetAccessibleDescription("Terug naar het beginscherm.");
+    MarkAsDialog(*this);
 
     setTabOrder(Memo1, Button1);
 }

@@ -3,6 +3,7 @@
 #include "board/tarvek.h"
 #include "frame/layout/ScaleTable.h"
 #include "frame/layout/Scaling.h"
+#include "platform/Accessible.h"
 #include "platform/Screen.h"
 #include "windows/Design.h"
 #include "windows/Unit2.h"
@@ -33,6 +34,9 @@ void TForm5::BuildDesign() {
 
     Button1 = MakeButton(*this, 230, 104, 75, 25, "OK");
     Button1->SetAccessibleName("OK, terug naar het beginscherm");
+    // What a screen reader is told of this window beyond its texts.
+    MarkAsDialog(*this);
+    WinnaarLabel->SetPlaceholderName("Nog geen winnaar");
     RememberLayout();
 }
 
@@ -45,6 +49,11 @@ void TForm5::FormCreate() {
         },
         Scale);
     RememberLayout();
+}
+
+void TForm5::AnnounceWinner(const std::string& before) {
+    Announce(
+        *this, before.empty() ? WinnaarLabel->Caption() : before + " " + WinnaarLabel->Caption());
 }
 
 // The scaled bounds are the window's outer bounds, frame included.

@@ -58,9 +58,9 @@ int main(int argc, char* argv[]) {
     if (!DisplayReachable()) {
         const char* display = std::getenv("DISPLAY");
         std::fprintf(stderr,
-            "tarvek2000: no display to show the game on (DISPLAY is %s); start it from a "
-            "desktop session, or under Xvfb with DISPLAY set.\n",
-            display && *display ? display : "not set");
+            "tarvek2000: geen beeldscherm om het spel op te tonen (DISPLAY is %s); start het "
+            "vanuit een bureaublad, of onder Xvfb met DISPLAY ingesteld.\n",
+            display && *display ? display : "niet ingesteld");
         return 1;
     }
     QApplication app(argc, argv);

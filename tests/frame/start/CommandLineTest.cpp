@@ -139,4 +139,15 @@ TEST_F(TheProgram, EndsAtAnUnknownOptionWithOneLineAndCodeTwoBeforeAnyWindowOpen
     }
 }
 
+// Without a display the game says so in Dutch, like everything else it says.
+TEST_F(TheProgram, SaysInDutchThatItNeedsADisplay) {
+    const Run run = Start({}, false);
+    ASSERT_TRUE(run.Finished);
+    EXPECT_EQ(run.ExitCode, 1);
+    EXPECT_EQ(run.Output, "");
+    EXPECT_EQ(run.Error,
+        "tarvek2000: geen beeldscherm om het spel op te tonen (DISPLAY is niet ingesteld); start "
+        "het vanuit een bureaublad, of onder Xvfb met DISPLAY ingesteld.\n");
+}
+
 } // namespace
