@@ -8,7 +8,6 @@
 #include "runtime/Checked.h"
 #include "runtime/SysUtils.h"
 #include "windows/Unit2.h"
-#include "windows/Unit4.h"
 #include "windows/Unit5.h"
 
 #include <algorithm>
@@ -58,11 +57,11 @@ void CountUp(
 // The board's side of a decided match, after the core has set MatchDecided
 // and cleared GameActive. None of these steps runs a handler that reads the
 // match state, so it does not matter that the core's decision comes first.
-void AnnounceWinner(const std::string& winnerText) {
+void AnnounceWinner(std::uint8_t winner) {
     Form1->Volgendebutton->SetEnabled(false);
     if (Form1->Button1->CanFocus())
         Form1->Button1->SetFocus();
-    Form5->WinnaarLabel->SetCaption(winnerText);
+    Form5->WinnaarLabel->SetCaption(WinnerSentence(Match.Names[winner - 1]));
 }
 
 // While the Stop button can be pressed, closing the board is the same as
@@ -162,8 +161,8 @@ void ScoreRoundOnBoard() {
     // The match is decided only once the points have been counted up: until
     // then it is still on, so a repaint of the board meanwhile draws the
     // figure, as in every other round.
-    if (const auto winnerText = DecideMatch(Match, {Form4->Edit1->Text(), Form4->Edit2->Text()}))
-        AnnounceWinner(*winnerText);
+    if (const auto winner = DecideMatch(Match))
+        AnnounceWinner(*winner);
 }
 
 void TForm1::WireHandlers() {
@@ -254,7 +253,7 @@ void TForm1::EditKeyPress(const PlayerSide& side, char16_t key) {
 void TForm1::OkClick(const PlayerSide& side) {
     waarschuwinglabel->Hide();
     const std::optional<std::int32_t> value = TypedEstimate(*side.Edit);
-    if (!value || !IsValidEstimate(*value)) {
+    if (!value || !IsValidEstimate(Match.Rules, *value)) {
         Beep();
         waarschuwinglabel->Show();
         return;

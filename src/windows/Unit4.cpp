@@ -3,6 +3,7 @@
 #include "board/tarvek.h"
 #include "frame/layout/ScaleTable.h"
 #include "frame/layout/Scaling.h"
+#include "match/MatchState.h"
 #include "platform/Screen.h"
 #include "windows/Design.h"
 #include "windows/Unit2.h"
@@ -30,6 +31,9 @@ TForm4::TForm4() {
     OnActivate = [this] { FormActivate(); };
     Edit1->OnKeyPress = [this](char16_t& key) { Edit1KeyPress(key); };
     Edit2->OnKeyPress = [this](char16_t& key) { Edit2KeyPress(key); };
+    // Until the players enter theirs, the match knows them by the fields'
+    // default names.
+    Match.Names = {Edit1->Text(), Edit2->Text()};
 }
 
 void TForm4::BuildDesign() {
@@ -86,11 +90,12 @@ void TForm4::Edit1KeyPress(char16_t& key) {
     Edit2->SetFocus();
 }
 
-// Both names go onto the board, and the start window opens for the rest of
-// the run. The edits keep the names: the winner text is read from them.
+// Both names go to the match and onto the board, and the start window
+// opens for the rest of the run.
 void TForm4::Edit2KeyPress(char16_t& key) {
     if (key != EnterKey)
         return;
+    Match.Names = {Edit1->Text(), Edit2->Text()};
     Form2->SetEnabled(true);
     Form2->StartButton->SetEnabled(true);
     Form2->StopButton->SetEnabled(true);

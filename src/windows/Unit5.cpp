@@ -11,6 +11,10 @@
 
 TForm5* Form5 = nullptr;
 
+std::string WinnerSentence(const std::string& name) {
+    return name + " heeft gewonnen!";
+}
+
 TForm5::TForm5() {
     BuildDesign();
     OnCreate = [this] { FormCreate(); };

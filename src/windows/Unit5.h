@@ -4,6 +4,8 @@
 #include "platform/Form.h"
 #include "platform/Label.h"
 
+#include <string>
+
 // The winner window: names the winner at the end of a match.
 class TForm5 : public TForm {
 public:
@@ -30,3 +32,6 @@ private:
 };
 
 extern TForm5* Form5;
+
+// What the winner window says of the winner: "Anna heeft gewonnen!".
+std::string WinnerSentence(const std::string& name);

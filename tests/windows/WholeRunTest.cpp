@@ -2,6 +2,7 @@
 #include "board/tarvek.h"
 #include "match/MatchState.h"
 #include "platform/Application.h"
+#include "support/RulesForTests.h"
 #include "windows/Unit2.h"
 #include "windows/Unit5.h"
 
@@ -29,8 +30,8 @@ TEST_F(WholeRun, FromTheNamesThroughAWonMatchToStoppen) {
     EXPECT_EQ(Form1->ScoreLabel2->Caption(), "0");
     EXPECT_FALSE(Form5->Visible());
 
-    // Shortens the match: the next round takes the left player past 250.
-    Match.Scores = {240, 0};
+    // Shortens the match: the next round takes the left player to the target.
+    Match.Scores = {OneExactRoundFromWinning(Match.Rules), 0};
     PlayRoundWonBy(1);
     ASSERT_TRUE(Form5->Visible());
     EXPECT_EQ(Form5->WinnaarLabel->Caption(), "Speler links heeft gewonnen!");
