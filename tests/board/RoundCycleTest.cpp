@@ -280,12 +280,14 @@ TEST_F(BoardRound, StartedQuietItPlaysAWholeScoredRoundWithoutABeep) {
     } cases[] = {
         {{"tarvek2000"}, 1 + 20 + 17},
         {{"tarvek2000", "--stil"}, 0},
+        {{"tarvek2000", "--geluid", "uit"}, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Arguments.join(' ').toStdString());
         const CommandLine commandLine = ReadCommandLine(c.Arguments);
         ASSERT_FALSE(commandLine.ExitCode);
-        ApplyCommandLine(commandLine);
+        std::vector<SettingsProblem> problems;
+        ApplySettings(LoadSettings(commandLine.Given, {}, problems));
         StartMatchOnBoard();
         Settle();
         StartRound();
