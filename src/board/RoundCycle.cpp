@@ -5,6 +5,7 @@
 #include "platform/Pause.h"
 #include "platform/Screen.h"
 #include "platform/Sound.h"
+#include "platform/Translation.h"
 #include "runtime/Checked.h"
 #include "runtime/SysUtils.h"
 #include "windows/Unit2.h"
@@ -87,7 +88,7 @@ void StartMatchOnBoard() {
     Form1->SetBounds(0, 0, std::min(Screen->Width(), Scale(800)), CheckedSub(Screen->Height(), 25));
     Form1->SetEnabled(true);
     Form1->Volgendebutton->SetEnabled(true);
-    Form1->Volgendebutton->SetCaption("Start");
+    Form1->Volgendebutton->SetCaption(Tr("Board", "Start"));
     for (TTrackBar* slider : {Form1->TrackBar1, Form1->TrackBar2}) {
         slider->SetPosition(0);
         slider->Refresh();

@@ -3,6 +3,7 @@
 #include "frame/layout/ScaleTable.h"
 #include "frame/layout/Scaling.h"
 #include "match/MatchState.h"
+#include "platform/Translation.h"
 #include "windows/Design.h"
 // The start and help windows open each other (Help, Sluiten) through their
 // window variables, so each includes the other.
@@ -20,20 +21,20 @@ constexpr TColor PaleCream = 0xC5F2F5;
 std::vector<std::string> HelpText(std::int32_t target) {
     return {
         "   ",
-        "De bedoeling is dat je gaat schatten hoe groot hoeken ",
-        "zijn. Schatten is iets anders dan raden! ",
-        "Als je antwoord precies goed is, win je 20 punten. ",
-        "Zit je er minder dan 20° naast, dan krijg je het verschil  ",
-        "tussen 20  en het aantal graden dat je er naast zit.",
-        "Voorbeeld:",
-        "  De hoek is in werkelijkheid 70° en je hebt 78° geschat.",
-        "  Je hebt dus 8° te veel. Je krijgt 20 - 8 = 12 punten.",
-        "Is het verschil groter dan 20°, dan krijg je geen punten.",
-        "Het is niet toegestaan om hoeken te meten!",
+        Tr("Help", "De bedoeling is dat je gaat schatten hoe groot hoeken "),
+        Tr("Help", "zijn. Schatten is iets anders dan raden! "),
+        Tr("Help", "Als je antwoord precies goed is, win je 20 punten. "),
+        Tr("Help", "Zit je er minder dan 20° naast, dan krijg je het verschil  "),
+        Tr("Help", "tussen 20  en het aantal graden dat je er naast zit."),
+        Tr("Help", "Voorbeeld:"),
+        Tr("Help", "  De hoek is in werkelijkheid 70° en je hebt 78° geschat."),
+        Tr("Help", "  Je hebt dus 8° te veel. Je krijgt 20 - 8 = 12 punten."),
+        Tr("Help", "Is het verschil groter dan 20°, dan krijg je geen punten."),
+        Tr("Help", "Het is niet toegestaan om hoeken te meten!"),
         "",
-        "De speler die het eerst " + std::to_string(target) + " punten behaalt, wint!",
+        TrQ("Help", "De speler die het eerst %1 punten behaalt, wint!").arg(target).toStdString(),
         "  ",
-        "   Succes!",
+        Tr("Help", "   Succes!"),
     };
 }
 } // namespace
@@ -46,7 +47,7 @@ TForm3::TForm3() {
 }
 
 void TForm3::BuildDesign() {
-    SetCaption(" Tarvek - Help");
+    SetCaption(Tr("Help", " Tarvek - Help"));
     SetBorderStyle(TBorderStyle::bsSingle);
     SetBorderIcons({true, false, false});
     SetColor(clSilver);
@@ -62,10 +63,10 @@ void TForm3::BuildDesign() {
     Memo1->SetFont(DesignFont("MS Sans Serif", 13, true, clNavy));
     Memo1->SetLines(HelpText(Match.Rules.Target));
 
-    Button1 = MakeButton(*this, 201, 312, 75, 25, "Sluiten");
+    Button1 = MakeButton(*this, 201, 312, 75, 25, Tr("Help", "Sluiten"));
 
-    Memo1->SetAccessibleName("Spelregels");
-    Button1->SetAccessibleDescription("Terug naar het beginscherm.");
+    Memo1->SetAccessibleName(Tr("Help", "Spelregels"));
+    Button1->SetAccessibleDescription(Tr("Help", "Terug naar het beginscherm."));
 
     setTabOrder(Memo1, Button1);
 }

@@ -5,6 +5,7 @@
 #include "frame/layout/Scaling.h"
 #include "match/MatchState.h"
 #include "platform/Screen.h"
+#include "platform/Translation.h"
 #include "windows/Design.h"
 #include "windows/Unit2.h"
 
@@ -37,7 +38,7 @@ TForm4::TForm4() {
 }
 
 void TForm4::BuildDesign() {
-    SetCaption(" Vul je naam in en druk op ENTER");
+    SetCaption(Tr("NameEntry", " Vul je naam in en druk op ENTER"));
     SetBorderStyle(TBorderStyle::bsSingle);
     SetBorderIcons({false, false, false});
     SetColor(clAqua);
@@ -46,14 +47,14 @@ void TForm4::BuildDesign() {
     SetLeft(17);
     SetTop(328);
 
-    Edit1 = MakeNameEdit(*this, 40, "Speler links", true);
-    Edit2 = MakeNameEdit(*this, 80, "Speler rechts", false);
-    Label1 = MakeLabel(*this, 56, 40, "Speler 1, vul je naam in:");
-    Label2 = MakeLabel(*this, 56, 88, "Speler 2, vul je naam in:");
-    Edit1->SetAccessibleName("Naam van speler 1 (links)");
-    Edit2->SetAccessibleName("Naam van speler 2 (rechts)");
+    Edit1 = MakeNameEdit(*this, 40, Tr("NameEntry", "Speler links"), true);
+    Edit2 = MakeNameEdit(*this, 80, Tr("NameEntry", "Speler rechts"), false);
+    Label1 = MakeLabel(*this, 56, 40, Tr("NameEntry", "Speler 1, vul je naam in:"));
+    Label2 = MakeLabel(*this, 56, 88, Tr("NameEntry", "Speler 2, vul je naam in:"));
+    Edit1->SetAccessibleName(Tr("NameEntry", "Naam van speler 1 (links)"));
+    Edit2->SetAccessibleName(Tr("NameEntry", "Naam van speler 2 (rechts)"));
     for (TEdit* edit : {Edit1, Edit2})
-        edit->SetAccessibleDescription("Typ je naam en druk op Enter.");
+        edit->SetAccessibleDescription(Tr("NameEntry", "Typ je naam en druk op Enter."));
     setTabOrder(Edit1, Edit2);
 }
 

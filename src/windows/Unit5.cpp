@@ -4,6 +4,7 @@
 #include "frame/layout/ScaleTable.h"
 #include "frame/layout/Scaling.h"
 #include "platform/Screen.h"
+#include "platform/Translation.h"
 #include "windows/Design.h"
 #include "windows/Unit2.h"
 
@@ -12,7 +13,7 @@
 TForm5* Form5 = nullptr;
 
 std::string WinnerSentence(const std::string& name) {
-    return name + " heeft gewonnen!";
+    return TrQ("Winner", "%1 heeft gewonnen!").arg(QString::fromStdString(name)).toStdString();
 }
 
 TForm5::TForm5() {
@@ -24,7 +25,7 @@ TForm5::TForm5() {
 }
 
 void TForm5::BuildDesign() {
-    SetCaption(" Winnaar");
+    SetCaption(Tr("Winner", " Winnaar"));
     SetBorderStyle(TBorderStyle::bsSizeable);
     SetBorderIcons({false, false, false});
     SetPosition(TPosition::poScreenCenter);
@@ -35,8 +36,8 @@ void TForm5::BuildDesign() {
     const TFont winnerFont = DesignFont("Times New Roman", 32, true, clWindowText);
     WinnaarLabel = MakeLabel(*this, 24, 45, "winnaarlabel", &winnerFont);
 
-    Button1 = MakeButton(*this, 230, 104, 75, 25, "OK");
-    Button1->SetAccessibleName("OK, terug naar het beginscherm");
+    Button1 = MakeButton(*this, 230, 104, 75, 25, Tr("Winner", "OK"));
+    Button1->SetAccessibleName(Tr("Winner", "OK, terug naar het beginscherm"));
     RememberLayout();
 }
 
