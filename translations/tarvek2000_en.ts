@@ -284,11 +284,11 @@ Qt options such as -platform and -style are passed on to Qt.
     </message>
     <message>
         <source>Speler 1, vul je naam in:</source>
-        <translation>Player 1, type your name:</translation>
+        <translation>Player 1, your name:</translation>
     </message>
     <message>
         <source>Speler 2, vul je naam in:</source>
-        <translation>Player 2, type your name:</translation>
+        <translation>Player 2, your name:</translation>
     </message>
     <message>
         <source>Naam van speler 1 (links)</source>

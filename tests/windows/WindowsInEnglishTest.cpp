@@ -124,7 +124,7 @@ TEST_F(WindowsInEnglish, SpeakEnglishFromTheNamesToTheWinner) {
     SpokenLanguage english("en");
     StartRunning();
     EXPECT_EQ(Form4->Caption(), " Type your name and press ENTER");
-    EXPECT_EQ(Form4->Label1->Caption(), "Player 1, type your name:");
+    EXPECT_EQ(Form4->Label1->Caption(), "Player 1, your name:");
     EXPECT_EQ(Form4->Edit1->Text(), "Left player");
     ConfirmNames();
     EXPECT_EQ(Form2->StartButton->Caption(), "Start");
