@@ -405,6 +405,12 @@ Qt options such as -platform and -style are passed on to Qt.
         <translation>tarvek2000: no display to show the game on (DISPLAY is %1); start it from a desktop session, or under Xvfb with DISPLAY set.
 </translation>
     </message>
+    <message>
+        <source>tarvek2000: de vertaling naar &apos;%1&apos; is niet gevonden; het spel is in het Nederlands.
+</source>
+        <translation>tarvek2000: the translation to &apos;%1&apos; was not found; the game is in Dutch.
+</translation>
+    </message>
 </context>
 <context>
     <name>Winner</name>

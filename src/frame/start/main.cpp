@@ -57,7 +57,14 @@ int main(int argc, char* argv[]) {
     std::vector<SettingsProblem> problems = commandLine.Problems;
     GameSettings settings = LoadSettings(commandLine.Given, SettingsFiles(), problems);
     settings.Language = ChooseLanguage(settings.Language, DesktopLanguages());
-    UseLanguage(settings.Language);
+    if (!UseLanguage(settings.Language))
+        std::fputs(TrQ("Startup",
+                       "tarvek2000: de vertaling naar '%1' is niet gevonden; het spel is in het "
+                       "Nederlands.\n")
+                       .arg(QString::fromStdString(settings.Language))
+                       .toLocal8Bit()
+                       .constData(),
+            stderr);
     ReportProblems(problems);
     // --help, --version and mistakes are answered without a display, in the
     // language now known, and --help with the settings in force.
