@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   cmake g++ make pkg-config
   librsvg2-bin desktop-file-utils appstream groff-base file dpkg-dev
-  qt6-base-dev qt6-base-private-dev qt6-wayland libxcb1-dev libgtest-dev libcanberra-dev
+  qt6-base-dev qt6-base-private-dev qt6-tools-dev qt6-l10n-tools qt6-wayland libxcb1-dev libgtest-dev libcanberra-dev
   fonts-wine fonts-liberation2 fonts-dejavu-core sound-theme-freedesktop
   # The desktop tests: a virtual screen, two window managers, input and screenshots.
   xvfb openbox metacity xdotool x11-utils imagemagick

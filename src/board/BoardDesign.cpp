@@ -4,6 +4,7 @@
 #include "frame/layout/Scaling.h"
 #include "match/MatchState.h"
 #include "platform/Screen.h"
+#include "platform/Translation.h"
 #include "runtime/SysUtils.h"
 #include "windows/Design.h"
 
@@ -65,7 +66,7 @@ TForm1::TForm1() {
 }
 
 void TForm1::BuildDesign() {
-    SetCaption(" Tarvek schatten");
+    SetCaption(Tr("Board", " Tarvek schatten"));
     SetBorderStyle(TBorderStyle::bsSingle);
     SetBorderIcons({false, false, false});
     SetWindowState(TWindowState::wsMaximized);
@@ -97,26 +98,26 @@ void TForm1::BuildDesign() {
     GeschatLabel2 = MakeLabel(*this, 704, 112, "GeschatLabel2", &ResultValueFont, false);
     Verschillabel2 = MakeLabel(*this, 704, 144, "Verschillabel2", &ResultValueFont, false);
     Label10 = MakeLabel(*this, 640, 128, std::string(16, '_'), nullptr, false);
-    Label12 = MakeLabel(*this, 40, 88, "Gemeten:", &ResultCaptionFont, false);
-    Label13 = MakeLabel(*this, 40, 112, "Geschat:", &ResultCaptionFont, false);
-    Label14 = MakeLabel(*this, 40, 144, "Verschil:", &ResultCaptionFont, false);
-    Label15 = MakeLabel(*this, 640, 88, "Gemeten:", &ResultCaptionFont, false);
-    Label16 = MakeLabel(*this, 640, 112, "Geschat:", &ResultCaptionFont, false);
-    Label17 = MakeLabel(*this, 640, 144, "Verschil:", &ResultCaptionFont, false);
+    Label12 = MakeLabel(*this, 40, 88, Tr("Board", "Gemeten:"), &ResultCaptionFont, false);
+    Label13 = MakeLabel(*this, 40, 112, Tr("Board", "Geschat:"), &ResultCaptionFont, false);
+    Label14 = MakeLabel(*this, 40, 144, Tr("Board", "Verschil:"), &ResultCaptionFont, false);
+    Label15 = MakeLabel(*this, 640, 88, Tr("Board", "Gemeten:"), &ResultCaptionFont, false);
+    Label16 = MakeLabel(*this, 640, 112, Tr("Board", "Geschat:"), &ResultCaptionFont, false);
+    Label17 = MakeLabel(*this, 640, 144, Tr("Board", "Verschil:"), &ResultCaptionFont, false);
     Label11 = MakeLabel(*this, 40, 128, std::string(19, '_'), nullptr, false);
-    waarschuwinglabel
-        = MakeLabel(*this, 280, 432, "Hoek tussen 0° en 180° invullen a.u.b.!", nullptr, false);
+    waarschuwinglabel = MakeLabel(
+        *this, 280, 432, Tr("Board", "Hoek tussen 0° en 180° invullen a.u.b.!"), nullptr, false);
 
-    Volgendebutton = MakeButton(*this, 333, 472, 65, 49, "Start", true);
+    Volgendebutton = MakeButton(*this, 333, 472, 65, 49, Tr("Board", "Start"), true);
     Edit1 = MakeEstimateEdit(*this, 64, 424);
     UpDown1 = MakeUpDown(*this, *Edit1);
     Edit2 = MakeEstimateEdit(*this, 520, 424);
     UpDown2 = MakeUpDown(*this, *Edit2);
-    Button1 = MakeButton(*this, 712, 468, 57, 45, "&Stoppen", true);
+    Button1 = MakeButton(*this, 712, 468, 57, 45, Tr("Board", "&Stoppen"), true);
     TrackBar1 = MakeSlider(*this, 56, 8);
     TrackBar2 = MakeSlider(*this, 512, 2);
-    OK1Button = MakeButton(*this, 147, 424, 81, 25, "OK", false);
-    Ok2Button = MakeButton(*this, 599, 424, 84, 25, "OK", false);
+    OK1Button = MakeButton(*this, 147, 424, 81, 25, Tr("Board", "OK"), false);
+    Ok2Button = MakeButton(*this, 599, 424, 84, 25, Tr("Board", "OK"), false);
 
     // Tab goes round from Edit2. The up-downs are no tab stops: the Up and
     // Down keys in their edits step them.
@@ -125,39 +126,54 @@ void TForm1::BuildDesign() {
     for (std::size_t i = 1; i < std::size(tabOrder); ++i)
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
 
-    Volgendebutton->SetAccessibleDescription("Tekent een nieuwe hoek.");
-    Button1->SetAccessibleDescription("Stopt het spel en gaat terug naar het beginscherm.");
+    Volgendebutton->SetAccessibleDescription(Tr("Board", "Tekent een nieuwe hoek."));
+    Button1->SetAccessibleDescription(
+        Tr("Board", "Stopt het spel en gaat terug naar het beginscherm."));
     // The board and the start window have nearly the same title.
-    SetAccessibleName(BoardSpeech::WindowName);
+    SetAccessibleName(BoardSpeech::WindowName());
     // The warning shows the rule with 0 as its lower end; a screen reader
     // says the rule as it is, as the estimate boxes do.
-    waarschuwinglabel->SetAccessibleName(BoardSpeech::RefusedEstimate);
-    Label1->SetPlaceholderName(BoardSpeech::PlayerNamePlaceholder[0]);
-    Label2->SetPlaceholderName(BoardSpeech::PlayerNamePlaceholder[1]);
+    waarschuwinglabel->SetAccessibleName(BoardSpeech::RefusedEstimate());
+    Label1->SetPlaceholderName(BoardSpeech::PlayerNamePlaceholder(1));
+    Label2->SetPlaceholderName(BoardSpeech::PlayerNamePlaceholder(2));
     for (TLabel* label : {GemetenLabel1, GemetenLabel2})
-        label->SetPlaceholderName(BoardSpeech::MeasuredPlaceholder);
+        label->SetPlaceholderName(BoardSpeech::MeasuredPlaceholder());
     for (TLabel* label : {GeschatLabel1, GeschatLabel2})
-        label->SetPlaceholderName(BoardSpeech::EstimatedPlaceholder);
+        label->SetPlaceholderName(BoardSpeech::EstimatedPlaceholder());
     for (TLabel* label : {Verschillabel1, Verschillabel2})
-        label->SetPlaceholderName(BoardSpeech::DifferencePlaceholder);
+        label->SetPlaceholderName(BoardSpeech::DifferencePlaceholder());
 
     SetEnabled(false);
 }
+
+namespace {
+// "Schatting van %1" with the player put in.
+std::string About(const char* dutch, const std::string& player) {
+    return TrQ("Board", dutch).arg(QString::fromStdString(player)).toStdString();
+}
+} // namespace
 
 void TForm1::NameControlsForPlayers(const std::string& leftName, const std::string& rightName) {
     for (const PlayerSide& side : sides_) {
         const std::string player = side.Number == 1
             ? BoardSpeech::PlayerCalled(1, leftName, rightName)
             : BoardSpeech::PlayerCalled(2, rightName, leftName);
-        side.Edit->SetAccessibleName("Schatting van " + player);
-        side.Edit->SetAccessibleDescription(BoardSpeech::EstimateBoxDescription);
-        side.UpDown->SetAccessibleName("Pijltjes voor de schatting van " + player);
-        side.Slider->SetAccessibleName("Schuifbalk voor de schatting van " + player);
-        side.Ok->SetAccessibleName("OK voor de schatting van " + player);
-        side.Score->SetAccessibleDescription("Punten van " + player);
-        side.Measured->SetAccessibleDescription("Gemeten hoek bij " + player);
-        side.Estimated->SetAccessibleDescription("Geschatte hoek van " + player);
-        side.Difference->SetAccessibleDescription("Verschil bij " + player);
+        side.Edit->SetAccessibleName(About(QT_TRANSLATE_NOOP("Board", "Schatting van %1"), player));
+        side.Edit->SetAccessibleDescription(BoardSpeech::EstimateBoxDescription());
+        side.UpDown->SetAccessibleName(
+            About(QT_TRANSLATE_NOOP("Board", "Pijltjes voor de schatting van %1"), player));
+        side.Slider->SetAccessibleName(
+            About(QT_TRANSLATE_NOOP("Board", "Schuifbalk voor de schatting van %1"), player));
+        side.Ok->SetAccessibleName(
+            About(QT_TRANSLATE_NOOP("Board", "OK voor de schatting van %1"), player));
+        side.Score->SetAccessibleDescription(
+            About(QT_TRANSLATE_NOOP("Board", "Punten van %1"), player));
+        side.Measured->SetAccessibleDescription(
+            About(QT_TRANSLATE_NOOP("Board", "Gemeten hoek bij %1"), player));
+        side.Estimated->SetAccessibleDescription(
+            About(QT_TRANSLATE_NOOP("Board", "Geschatte hoek van %1"), player));
+        side.Difference->SetAccessibleDescription(
+            About(QT_TRANSLATE_NOOP("Board", "Verschil bij %1"), player));
     }
 }
 

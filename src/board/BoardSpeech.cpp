@@ -1,48 +1,74 @@
 #include "board/BoardSpeech.h"
 
-#include "runtime/SysUtils.h"
+#include "platform/Translation.h"
 
 #include <QString>
 
 namespace BoardSpeech {
 
-const char* const WindowName = "Tarvek schatten, speelbord";
-const char* const EstimateBoxDescription = "Typ een hoek van 1 tot 180 graden en druk op Enter.";
-const char* const RefusedEstimate = "Hoek van 1 tot en met 180 graden invullen a.u.b.!";
-const char* const PlayerNamePlaceholder[2] = {"Speler links", "Speler rechts"};
-const char* const MeasuredPlaceholder = "Nog niet gemeten";
-const char* const EstimatedPlaceholder = "Nog niet geschat";
-const char* const DifferencePlaceholder = "Nog geen verschil";
+std::string WindowName() {
+    return Tr("Board", "Tarvek schatten, speelbord");
+}
+
+std::string EstimateBoxDescription() {
+    return Tr("Board", "Typ een hoek van 1 tot 180 graden en druk op Enter.");
+}
+
+std::string RefusedEstimate() {
+    return Tr("Board", "Hoek van 1 tot en met 180 graden invullen a.u.b.!");
+}
+
+std::string PlayerNamePlaceholder(std::uint8_t player) {
+    return player == 1 ? Tr("Board", "Speler links") : Tr("Board", "Speler rechts");
+}
+
+std::string MeasuredPlaceholder() {
+    return Tr("Board", "Nog niet gemeten");
+}
+
+std::string EstimatedPlaceholder() {
+    return Tr("Board", "Nog niet geschat");
+}
+
+std::string DifferencePlaceholder() {
+    return Tr("Board", "Nog geen verschil");
+}
 
 std::string PlayerCalled(
     std::uint8_t player, const std::string& name, const std::string& otherName) {
-    const char* side = player == 1 ? "links" : "rechts";
+    const bool left = player == 1;
     const QString trimmed = QString::fromStdString(name).trimmed();
     if (trimmed.isEmpty())
-        return std::string("speler ") + side;
+        return left ? Tr("Board", "speler links") : Tr("Board", "speler rechts");
     if (trimmed.compare(QString::fromStdString(otherName).trimmed(), Qt::CaseInsensitive) == 0)
-        return trimmed.toStdString() + " (" + side + ")";
+        return (left ? TrQ("Board", "%1 (links)") : TrQ("Board", "%1 (rechts)"))
+            .arg(trimmed)
+            .toStdString();
     return trimmed.toStdString();
 }
 
 std::string TurnOf(const std::string& player) {
-    return player + " is aan de beurt. " + EstimateBoxDescription;
+    return TrQ("Board", "%1 is aan de beurt. %2")
+        .arg(QString::fromStdString(player), QString::fromStdString(EstimateBoxDescription()))
+        .toStdString();
 }
 
 namespace {
-std::string Degrees(std::int32_t number) {
-    return IntToStr(number) + (number == 1 ? " graad" : " graden");
+QString Degrees(std::int32_t number) {
+    return (number == 1 ? TrQ("Board", "%1 graad") : TrQ("Board", "%1 graden")).arg(number);
 }
 
-std::string Sentence(const PlayerOutcome& o) {
-    return o.Player + ": gemeten " + Degrees(o.Angle) + ", geschat " + Degrees(o.Estimate)
-        + ", verschil " + Degrees(o.Difference) + ", " + IntToStr(o.Points)
-        + (o.Points == 1 ? " punt" : " punten") + ", totaal " + IntToStr(o.Total) + ".";
+QString Sentence(const PlayerOutcome& o) {
+    const QString points
+        = (o.Points == 1 ? TrQ("Board", "%1 punt") : TrQ("Board", "%1 punten")).arg(o.Points);
+    return TrQ("Board", "%1: gemeten %2, geschat %3, verschil %4, %5, totaal %6.")
+        .arg(QString::fromStdString(o.Player), Degrees(o.Angle), Degrees(o.Estimate),
+            Degrees(o.Difference), points, QString::number(o.Total));
 }
 } // namespace
 
 std::string RoundOutcome(const PlayerOutcome& left, const PlayerOutcome& right) {
-    return Sentence(left) + " " + Sentence(right);
+    return (Sentence(left) + " " + Sentence(right)).toStdString();
 }
 
 } // namespace BoardSpeech

@@ -6,7 +6,8 @@
 // Everything the board tells a screen reader in words of its own: the
 // names of its window and of the labels that have no text yet, what a
 // player's estimate box is for, and the sentences said as a match goes on.
-// A seeing player reads the same from the board.
+// A seeing player reads the same from the board. Each is in the language in
+// use.
 
 struct PlayerOutcome {
     std::string Player;
@@ -19,16 +20,16 @@ struct PlayerOutcome {
 
 namespace BoardSpeech {
 
-extern const char* const WindowName;
-extern const char* const EstimateBoxDescription;
+std::string WindowName();
+std::string EstimateBoxDescription();
 // The rule a refused estimate broke, said when it is refused and read from
 // the warning label.
-extern const char* const RefusedEstimate;
+std::string RefusedEstimate();
 // Names of the labels whose design caption is only their field name.
-extern const char* const PlayerNamePlaceholder[2];
-extern const char* const MeasuredPlaceholder;
-extern const char* const EstimatedPlaceholder;
-extern const char* const DifferencePlaceholder;
+std::string PlayerNamePlaceholder(std::uint8_t player);
+std::string MeasuredPlaceholder();
+std::string EstimatedPlaceholder();
+std::string DifferencePlaceholder();
 
 // A player as a screen reader calls them: by name, with the side added when
 // both entered the same name, or by the side alone without a name.

@@ -7,10 +7,10 @@
 #include "platform/Pause.h"
 #include "platform/Screen.h"
 #include "platform/Sound.h"
+#include "platform/Translation.h"
 #include "runtime/Checked.h"
 #include "runtime/SysUtils.h"
 #include "windows/Unit2.h"
-#include "windows/Unit4.h"
 #include "windows/Unit5.h"
 
 #include <algorithm>
@@ -31,8 +31,8 @@ std::optional<std::int32_t> TypedEstimate(const TEdit& edit) {
 std::string roundOutcome;
 
 std::string PlayerCalled(std::uint8_t player) {
-    const std::string left = Form4->Edit1->Text();
-    const std::string right = Form4->Edit2->Text();
+    const std::string& left = Match.Names[0];
+    const std::string& right = Match.Names[1];
     return player == 1 ? BoardSpeech::PlayerCalled(1, left, right)
                        : BoardSpeech::PlayerCalled(2, right, left);
 }
@@ -78,11 +78,11 @@ void CountUp(
 // The board's side of a decided match, after the core has set MatchDecided
 // and cleared GameActive. None of these steps runs a handler that reads the
 // match state, so it does not matter that the core's decision comes first.
-void AnnounceWinner(const std::string& winnerText) {
+void AnnounceWinner(std::uint8_t winner) {
     Form1->Volgendebutton->SetEnabled(false);
     if (Form1->Button1->CanFocus())
         Form1->Button1->SetFocus();
-    Form5->WinnaarLabel->SetCaption(winnerText);
+    Form5->WinnaarLabel->SetCaption(WinnerSentence(Match.Names[winner - 1]));
 }
 
 // While the Stop button can be pressed, closing the board is the same as
@@ -107,7 +107,7 @@ void StartMatchOnBoard() {
     Form1->SetBounds(0, 0, Screen->Width(), CheckedSub(Screen->Height(), 25));
     Form1->SetEnabled(true);
     Form1->Volgendebutton->SetEnabled(true);
-    Form1->Volgendebutton->SetCaption("Start");
+    Form1->Volgendebutton->SetCaption(Tr("Board", "Start"));
     for (TTrackBar* slider : {Form1->TrackBar1, Form1->TrackBar2}) {
         slider->SetPosition(0);
         slider->Refresh();
@@ -187,8 +187,8 @@ void ScoreRoundOnBoard() {
     // The match is decided only once the points have been counted up: until
     // then it is still on, so a repaint of the board meanwhile draws the
     // figure, as in every other round.
-    if (const auto winnerText = DecideMatch(Match, {Form4->Edit1->Text(), Form4->Edit2->Text()}))
-        AnnounceWinner(*winnerText);
+    if (const auto winner = DecideMatch(Match))
+        AnnounceWinner(*winner);
 }
 
 void TForm1::WireHandlers() {
@@ -280,10 +280,10 @@ void TForm1::EditKeyPress(const PlayerSide& side, char16_t key) {
 void TForm1::OkClick(const PlayerSide& side) {
     waarschuwinglabel->Hide();
     const std::optional<std::int32_t> value = TypedEstimate(*side.Edit);
-    if (!value || !IsValidEstimate(*value)) {
+    if (!value || !IsValidEstimate(Match.Rules, *value)) {
         Beep();
         waarschuwinglabel->Show();
-        Announce(*this, BoardSpeech::RefusedEstimate);
+        Announce(*this, BoardSpeech::RefusedEstimate());
         return;
     }
     const ConfirmOutcome outcome = ConfirmEstimate(Match, side.Number, *value);

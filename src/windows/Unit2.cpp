@@ -7,6 +7,7 @@
 #include "match/Rules.h"
 #include "platform/Application.h"
 #include "platform/Screen.h"
+#include "platform/Translation.h"
 #include "runtime/Checked.h"
 #include "windows/Design.h"
 #include "windows/Unit3.h"
@@ -104,7 +105,7 @@ TForm2::TForm2() {
 }
 
 void TForm2::BuildDesign() {
-    SetCaption(" Tarvek Schatten");
+    SetCaption(Tr("Start", " Tarvek Schatten"));
     SetBorderStyle(TBorderStyle::bsSingle);
     SetBorderIcons({false, false, false});
     SetWindowState(TWindowState::wsMaximized);
@@ -115,8 +116,8 @@ void TForm2::BuildDesign() {
     SetTop(84);
     SetDesignVisible(true);
 
-    StartButton = MakeSideButton(*this, 472, "Beginnen");
-    StopButton = MakeSideButton(*this, 512, "Stoppen");
+    StartButton = MakeSideButton(*this, 472, Tr("Start", "Beginnen"));
+    StopButton = MakeSideButton(*this, 512, Tr("Start", "Stoppen"));
 
     Panel1 = new TPanel(*this);
     Panel1->SetBounds(32, 80, 361, 137);
@@ -124,28 +125,30 @@ void TForm2::BuildDesign() {
     Panel1->SetColor(clYellow);
     Panel1->SetFont(DesignFont("Tahoma", 32, true, clRed));
     Panel1->SetBevels(TBevelCut::bvRaised, TBevelCut::bvRaised, 3);
-    Panel1->SetHint("Jullie moeten in dit programma hoeken schatten.");
+    Panel1->SetHint(Tr("Start", "Jullie moeten in dit programma hoeken schatten."));
 
-    Label6 = MakeAngleLabel(
-        *this, 112, "Scherpe hoek: 0° < hoek < 90°", "Een scherpe hoek is kleiner dan 90 graden.");
-    Label7 = MakeAngleLabel(*this, 248, "Rechte hoek = 90°", "Een rechte hoek is 90 graden.");
-    Label8 = MakeAngleLabel(
-        *this, 384, "Stompe hoek: 90° < hoek < 180°", "Een stompe hoek is groter dan 90 graden.");
-    HelpButton = MakeSideButton(*this, 432, "Help");
+    Label6 = MakeAngleLabel(*this, 112, Tr("Start", "Scherpe hoek: 0° < hoek < 90°"),
+        Tr("Start", "Een scherpe hoek is kleiner dan 90 graden."));
+    Label7 = MakeAngleLabel(
+        *this, 248, Tr("Start", "Rechte hoek = 90°"), Tr("Start", "Een rechte hoek is 90 graden."));
+    Label8 = MakeAngleLabel(*this, 384, Tr("Start", "Stompe hoek: 90° < hoek < 180°"),
+        Tr("Start", "Een stompe hoek is groter dan 90 graden."));
+    HelpButton = MakeSideButton(*this, 432, Tr("Start", "Help"));
     Image1 = MakeImage(*this, 56);
     Image2 = MakeImage(*this, 184);
     Image3 = MakeImage(*this, 312);
 
-    StartButton->SetAccessibleDescription("Begint een nieuw spel.");
-    HelpButton->SetAccessibleDescription("Toont de spelregels.");
-    StopButton->SetAccessibleDescription("Sluit het programma af.");
+    StartButton->SetAccessibleDescription(Tr("Start", "Begint een nieuw spel."));
+    HelpButton->SetAccessibleDescription(Tr("Start", "Toont de spelregels."));
+    StopButton->SetAccessibleDescription(Tr("Start", "Sluit het programma af."));
     // The board's title is nearly the same as this window's.
-    SetAccessibleName("Tarvek Schatten, beginscherm");
-    Panel1->SetAccessibleName("Tarvek");
-    Panel1->SetAccessibleDescription("Jullie moeten in dit programma hoeken schatten.");
-    Image1->SetAccessibleName("Tekening van een scherpe hoek");
-    Image2->SetAccessibleName("Tekening van een rechte hoek");
-    Image3->SetAccessibleName("Tekening van een stompe hoek");
+    SetAccessibleName(Tr("Start", "Tarvek Schatten, beginscherm"));
+    Panel1->SetAccessibleName(Tr("Start", "Tarvek"));
+    Panel1->SetAccessibleDescription(
+        Tr("Start", "Jullie moeten in dit programma hoeken schatten."));
+    Image1->SetAccessibleName(Tr("Start", "Tekening van een scherpe hoek"));
+    Image2->SetAccessibleName(Tr("Start", "Tekening van een rechte hoek"));
+    Image3->SetAccessibleName(Tr("Start", "Tekening van een stompe hoek"));
 
     setTabOrder(StartButton, StopButton);
     setTabOrder(StopButton, HelpButton);

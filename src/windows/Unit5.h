@@ -35,3 +35,6 @@ private:
 };
 
 extern TForm5* Form5;
+
+// What the winner window says of the winner: "Anna heeft gewonnen!".
+std::string WinnerSentence(const std::string& name);

@@ -8,6 +8,10 @@
 #   SCENARIO: names, help or match
 set -u
 export QT_QPA_PLATFORM=xcb
+# The windows are found by their Dutch titles: the game speaks Dutch here
+# whatever the desktop's language, and reads no settings file of the machine.
+export LANG=nl_NL.UTF-8
+unset LANGUAGE LC_ALL LC_MESSAGES
 game=$1 wm=$2 size=$3 scenario=$4
 width=${size%x*}
 height=${size#*x}
@@ -18,6 +22,7 @@ help_window=" Tarvek - Help"
 board=" Tarvek schatten"
 
 work=$(mktemp -d)
+export XDG_CONFIG_HOME="$work/config" XDG_CONFIG_DIRS="$work/config-dirs"
 pids=()
 cleanup() {
     for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done

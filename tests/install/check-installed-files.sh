@@ -45,6 +45,30 @@ for page in "$share/man/man6/tarvek2000.6.gz" "$share/man/nl/man6/tarvek2000.6.g
   [ -z "$warnings" ] || fail "$page: $warnings"
 done
 
+# The English translation lies where the installed program looks for it,
+# and the installed program speaks English on an English desktop and Dutch
+# on a Dutch one, or when told to.
+qm="$share/tarvek2000/translations/tarvek2000_en.qm"
+[ -s "$qm" ] || fail "translation $qm"
+help_in() {
+  env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG="$1" XDG_CONFIG_HOME="$root/nowhere" \
+    XDG_CONFIG_DIRS="$root/nowhere" "$root/usr/bin/tarvek2000" "${@:2}" --help | head -n 1
+}
+[ "$(help_in en_GB.UTF-8)" = "Usage: tarvek2000 [options]" ] \
+  || fail "English --help began '$(help_in en_GB.UTF-8)'"
+[ "$(help_in nl_NL.UTF-8)" = "Gebruik: tarvek2000 [opties]" ] \
+  || fail "Dutch --help began '$(help_in nl_NL.UTF-8)'"
+[ "$(help_in en_GB.UTF-8 --taal nl)" = "Gebruik: tarvek2000 [opties]" ] \
+  || fail "--taal nl on an English desktop began '$(help_in en_GB.UTF-8 --taal nl)'"
+
+# Each manual page lists the settings and both settings files.
+for page in "$share/man/man6/tarvek2000.6.gz" "$share/man/nl/man6/tarvek2000.6.gz"; do
+  for word in '\-\-doel' '\-\-taal' '\-\-geluid' /etc/xdg/tarvek2000/tarvek2000.conf \
+    '~/.config/tarvek2000/tarvek2000.conf'; do
+    zgrep -qF -- "$word" "$page" || fail "$page does not mention $word"
+  done
+done
+
 [ -s "$share/doc/tarvek2000/copyright" ] || fail "copyright file"
 
 # The package, built as `make package` builds it: it brings no sound server
