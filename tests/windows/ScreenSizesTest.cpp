@@ -6,6 +6,7 @@
 #include "platform/Label.h"
 #include "platform/Screen.h"
 #include "runtime/Random.h"
+#include "support/Language.h"
 #include "windows/Unit2.h"
 #include "windows/Unit3.h"
 #include "windows/Unit4.h"
@@ -34,14 +35,14 @@ struct ClassroomScreen {
     int Width;
     int Height;
     double PixelRatio;
-    // What the layout designed for this screen is known to show, kept as it is.
-    const char* KeptFault = nullptr;
+    // The layout drawn for this screen is kept exactly, and there the
+    // obtuse angle's label runs into its drawing.
+    bool KeepsTheObtuseLabelOnItsDrawing = false;
 };
 
 const ClassroomScreen Screens[] = {
     {"800 x 600", 800, 600, 1},
-    {"1024 x 768", 1024, 768, 1,
-        "label \"Stompe hoek: 90° < hoek < 180°\" at (563, 491) 255 x 18 meets QWidget"},
+    {"1024 x 768", 1024, 768, 1, true},
     {"1280 x 720", 1280, 720, 1},
     {"1280 x 1024", 1280, 1024, 1},
     {"1366 x 768", 1366, 768, 1},
@@ -198,9 +199,14 @@ protected:
     void ExpectFits(const ClassroomScreen& screen, const char* what, TForm& window) {
         SCOPED_TRACE(what);
         const QRect whole(0, 0, screen.Width, screen.Height);
-        for (const std::string& fault : LayoutFaults(window, whole))
-            if (!screen.KeptFault || fault.find(screen.KeptFault) != 0)
+        const std::string obtuseLabel = "label \"" + Form2->Label8->Caption() + "\"";
+        for (const std::string& fault : LayoutFaults(window, whole)) {
+            const bool kept = screen.KeepsTheObtuseLabelOnItsDrawing
+                && fault.rfind(obtuseLabel, 0) == 0
+                && fault.find("meets QWidget") != std::string::npos;
+            if (!kept)
                 ADD_FAILURE() << screen.Name << ", " << what << ": " << fault;
+        }
     }
 
     static void TypeName(const char* name) {
@@ -222,43 +228,47 @@ protected:
     }
 };
 
+// In Dutch and in English.
 TEST_F(ScreenSizes, EveryWindowFitsAndNothingRunsIntoAnything) {
     const double ratio = QGuiApplication::primaryScreen()->devicePixelRatio();
     ASSERT_TRUE(std::any_of(std::begin(Screens), std::end(Screens),
         [ratio](const ClassroomScreen& s) { return s.PixelRatio == ratio; }))
         << "no screen of pixel ratio " << ratio << " in the table";
-    for (const ClassroomScreen& screen : Screens) {
-        if (screen.PixelRatio != ratio)
-            continue;
-        SCOPED_TRACE(screen.Name);
-        StartRunning(screen.Width, screen.Height);
-        ExpectFits(screen, "name entry", *Form4);
-        TypeName("Alexander-Christiaan");
-        ExpectFits(screen, "name entry, second name", *Form4);
-        TypeName("Maximiliaan-Jonathan");
-        ExpectFits(screen, "start window", *Form2);
+    for (const char* language : {"nl", "en"})
+        for (const ClassroomScreen& screen : Screens) {
+            if (screen.PixelRatio != ratio)
+                continue;
+            SCOPED_TRACE(screen.Name);
+            SCOPED_TRACE(language);
+            SpokenLanguage spoken(language);
+            StartRunning(screen.Width, screen.Height);
+            ExpectFits(screen, "name entry", *Form4);
+            TypeName("Alexander-Christiaan");
+            ExpectFits(screen, "name entry, second name", *Form4);
+            TypeName("Maximiliaan-Jonathan");
+            ExpectFits(screen, "start window", *Form2);
 
-        Click(Form2->HelpButton);
-        Settle();
-        ExpectFits(screen, "help", *Form3);
-        Click(Form3->Button1);
-        Settle();
+            Click(Form2->HelpButton);
+            Settle();
+            ExpectFits(screen, "help", *Form3);
+            Click(Form3->Button1);
+            Settle();
 
-        Click(Form2->StartButton);
-        Settle();
-        ExpectFits(screen, "board", *Form1);
-        Match.Scores = {200, 200};
-        DrawAWideAngleNext();
-        PlayRoundWonBy(2);
-        EXPECT_NE(Form1->Verschillabel1->Caption().front(), ' ');
-        ExpectFits(screen, "board after a round", *Form1);
+            Click(Form2->StartButton);
+            Settle();
+            ExpectFits(screen, "board", *Form1);
+            Match.Scores = {200, 200};
+            DrawAWideAngleNext();
+            PlayRoundWonBy(2);
+            EXPECT_NE(Form1->Verschillabel1->Caption().front(), ' ');
+            ExpectFits(screen, "board after a round", *Form1);
 
-        Match.Scores = {240, 240};
-        PlayRoundWonBy(1);
-        ASSERT_TRUE(Form5->Visible());
-        ExpectFits(screen, "winner", *Form5);
-        Application->DestroyForms();
-    }
+            Match.Scores = {240, 240};
+            PlayRoundWonBy(1);
+            ASSERT_TRUE(Form5->Visible());
+            ExpectFits(screen, "winner", *Form5);
+            Application->DestroyForms();
+        }
 }
 
 } // namespace
