@@ -5,7 +5,6 @@
 #include "platform/Pause.h"
 #include "platform/Screen.h"
 #include "platform/Sound.h"
-#include "runtime/Checked.h"
 #include "runtime/SysUtils.h"
 #include "windows/Unit2.h"
 #include "windows/Unit4.h"
@@ -85,7 +84,8 @@ void StartMatchOnBoard() {
     // On a screen wider than the layout the board keeps to the layout's
     // width, so the figure stays centred over the area that is erased.
     Form1->SetWindowState(TWindowState::wsNormal);
-    Form1->SetBounds(0, 0, std::min(Screen->Width(), Scale(800)), CheckedSub(Screen->Height(), 25));
+    const TScreenArea area = Screen->WorkArea();
+    Form1->SetBounds(area.Left, area.Top, std::min(area.Width, Scale(800)), area.Height);
     Form1->SetEnabled(true);
     Form1->Volgendebutton->SetEnabled(true);
     Form1->Volgendebutton->SetCaption("Start");

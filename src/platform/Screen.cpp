@@ -1,5 +1,8 @@
 #include "platform/Screen.h"
 
+#include "platform/WindowManager.h"
+#include "runtime/Checked.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -30,4 +33,10 @@ void TScreen::SetSizeForTesting(int width, int height) {
 void TScreen::ClearSizeForTesting() {
     width_.reset();
     height_.reset();
+}
+
+TScreenArea TScreen::WorkArea() const {
+    if (const std::optional<QRect> area = WindowManager().WorkArea(); area && !area->isEmpty())
+        return {area->left(), area->top(), area->width(), area->height()};
+    return {0, 0, Width(), CheckedSub(Height(), 25)};
 }

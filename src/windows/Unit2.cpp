@@ -7,7 +7,6 @@
 #include "match/Rules.h"
 #include "platform/Application.h"
 #include "platform/Screen.h"
-#include "runtime/Checked.h"
 #include "windows/Design.h"
 #include "windows/Unit3.h"
 
@@ -146,10 +145,11 @@ void TForm2::BuildDesign() {
 
 void TForm2::FormCreate() {
     // The window's own bounds come from the screen, not from the scale.
-    SetWidth(Screen->Width());
-    SetLeft(0);
-    SetTop(0);
-    SetHeight(CheckedSub(Screen->Height(), 25));
+    const TScreenArea area = Screen->WorkArea();
+    SetWidth(area.Width);
+    SetLeft(area.Left);
+    SetTop(area.Top);
+    SetHeight(area.Height);
     ApplyScaleStep(*this, ScaleStep::Font, Scale);
 
     ApplyScaleTable(
