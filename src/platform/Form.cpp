@@ -136,7 +136,9 @@ QMargins TForm::Frame(bool ask) {
     if (const QMargins seen = manager.Frame(*this); !seen.isNull()) {
         frame_ = seen;
         framed_ = true;
-        known[Decoration()] = seen;
+        // What was asked stays: a window manager may frame a window that
+        // covers the screen differently from others of its decoration.
+        known.try_emplace(Decoration(), seen);
     }
     if (framed_)
         return frame_;

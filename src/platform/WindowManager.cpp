@@ -73,7 +73,6 @@ xcb_window_t RootWindow(xcb_connection_t* connection) {
     return xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
 }
 
-
 // Fields: flags, functions, decorations, input mode, status.
 std::array<std::uint32_t, 5> MotifHints(TitleBarButtons buttons, bool sizeable) {
     std::uint32_t functions = CanMove;
@@ -271,7 +270,8 @@ QMargins TWindowManager::AskFrame(const QWidget&) {
     return {};
 }
 
-void TWindowManager::RequestTitleBarButtons(const QWidget&, TitleBarButtons, bool) { }
+void TWindowManager::RequestTitleBarButtons(const QWidget&, TitleBarButtons, bool) {
+}
 
 void TWindowManager::Raise(QWidget& window) {
     window.raise();
@@ -285,7 +285,8 @@ bool TWindowManager::RolledUp(const QWidget&) const {
     return false;
 }
 
-void TWindowManager::Unroll(const QWidget&) { }
+void TWindowManager::Unroll(const QWidget&) {
+}
 
 std::optional<QRect> TWindowManager::WorkArea() const {
     const QScreen* screen = QGuiApplication::primaryScreen();

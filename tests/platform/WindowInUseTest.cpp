@@ -1,8 +1,8 @@
 #include "PlatformFixture.h"
-#include "support/PlayedWindowManager.h"
 #include "platform/Button.h"
 #include "platform/Edit.h"
 #include "platform/Graphics.h"
+#include "support/PlayedWindowManager.h"
 
 #include <QApplication>
 #include <QImage>
@@ -132,8 +132,8 @@ TEST_F(PlatformTest, AWindowsFrameCoversTheBoundsItIsGivenTheFirstTimeAsLater) {
 class UnderAWindowManager : public PlatformTest {
 protected:
     static QRect ClientFor(QRect outer, QMargins frame) {
-        return QRect(outer.topLeft() + QPoint(frame.left(), frame.top()),
-            outer.size().shrunkBy(frame));
+        return QRect(
+            outer.topLeft() + QPoint(frame.left(), frame.top()), outer.size().shrunkBy(frame));
     }
     TTestForm* MakeWindow(TBorderStyle style, QRect bounds) {
         auto* form = MakeForm();
