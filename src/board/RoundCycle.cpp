@@ -84,8 +84,8 @@ void StartMatchOnBoard() {
     // On a screen wider than the layout the board keeps to the layout's
     // width, so the figure stays centred over the area that is erased.
     Form1->SetWindowState(TWindowState::wsNormal);
-    const TScreenArea area = Screen->WorkArea();
-    Form1->SetBounds(area.Left, area.Top, std::min(area.Width, Scale(800)), area.Height);
+    Form1->SetBounds(Screen->WorkAreaLeft(), Screen->WorkAreaTop(),
+        std::min(Screen->WorkAreaWidth(), Scale(800)), Screen->WorkAreaHeight());
     Form1->SetEnabled(true);
     Form1->Volgendebutton->SetEnabled(true);
     Form1->Volgendebutton->SetCaption("Start");

@@ -176,13 +176,15 @@ void TForm::FollowFrameChange() {
 void TForm::Show() {
     ReleaseFonts();
     if (isHidden()) {
+        // The show handler may fit the window to its frame: the frame is
+        // asked first.
+        WindowManager().RequestTitleBarButtons(*this, Buttons(), !FixedSize());
+        if (!framed_)
+            FitToOuterBounds(true);
         Fire(OnShow);
         if (!shownBefore_ && position_ == TPosition::poScreenCenter)
             CenterOnScreen();
         shownBefore_ = true;
-        WindowManager().RequestTitleBarButtons(*this, Buttons(), !FixedSize());
-        if (!framed_)
-            FitToOuterBounds(true);
         // A fixed-size window cannot be maximized by a window manager; such
         // a window is given bounds that cover the screen instead.
         if (windowState_ == TWindowState::wsMaximized && !FixedSize())

@@ -9,6 +9,11 @@
 namespace {
 TScreen TheScreen;
 
+std::optional<QRect> ReportedWorkArea() {
+    std::optional<QRect> area = WindowManager().WorkArea();
+    return area && !area->isEmpty() ? area : std::nullopt;
+}
+
 QSize PrimaryScreenSize() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     return screen ? screen->geometry().size() : QSize(800, 600);
@@ -35,8 +40,20 @@ void TScreen::ClearSizeForTesting() {
     height_.reset();
 }
 
-TScreenArea TScreen::WorkArea() const {
-    if (const std::optional<QRect> area = WindowManager().WorkArea(); area && !area->isEmpty())
-        return {area->left(), area->top(), area->width(), area->height()};
-    return {0, 0, Width(), CheckedSub(Height(), 25)};
+int TScreen::WorkAreaLeft() const {
+    return ReportedWorkArea().value_or(QRect()).left();
+}
+
+int TScreen::WorkAreaTop() const {
+    return ReportedWorkArea().value_or(QRect()).top();
+}
+
+int TScreen::WorkAreaWidth() const {
+    const std::optional<QRect> area = ReportedWorkArea();
+    return area ? area->width() : Width();
+}
+
+int TScreen::WorkAreaHeight() const {
+    const std::optional<QRect> area = ReportedWorkArea();
+    return area ? area->height() : CheckedSub(Height(), 25);
 }

@@ -266,8 +266,11 @@ QMargins TWindowManager::Frame(const QWidget& window) const {
         frame.right() - client.right(), frame.bottom() - client.bottom());
 }
 
-QMargins TWindowManager::AskFrame(const QWidget&) {
-    return {};
+// Qt knows the frame once the window has its native handle, where the
+// platform draws the frame itself.
+QMargins TWindowManager::AskFrame(const QWidget& window) {
+    window.winId();
+    return Frame(window);
 }
 
 void TWindowManager::RequestTitleBarButtons(const QWidget&, TitleBarButtons, bool) {

@@ -145,11 +145,10 @@ void TForm2::BuildDesign() {
 
 void TForm2::FormCreate() {
     // The window's own bounds come from the screen, not from the scale.
-    const TScreenArea area = Screen->WorkArea();
-    SetWidth(area.Width);
-    SetLeft(area.Left);
-    SetTop(area.Top);
-    SetHeight(area.Height);
+    SetWidth(Screen->WorkAreaWidth());
+    SetLeft(Screen->WorkAreaLeft());
+    SetTop(Screen->WorkAreaTop());
+    SetHeight(Screen->WorkAreaHeight());
     ApplyScaleStep(*this, ScaleStep::Font, Scale);
 
     ApplyScaleTable(

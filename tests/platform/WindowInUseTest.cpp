@@ -2,6 +2,7 @@
 #include "platform/Button.h"
 #include "platform/Edit.h"
 #include "platform/Graphics.h"
+#include "platform/Screen.h"
 #include "support/PlayedWindowManager.h"
 
 #include <QApplication>
@@ -232,6 +233,22 @@ TEST_F(UnderAWindowManager, TheWindowInUseStaysOnTopAndUnrolled) {
     wm.RaiseByHand(*behind);
     Settle();
     EXPECT_EQ(wm.OnTop(), behind);
+}
+
+// A desktop with a panel reports the rest of the screen as its work area;
+// a bare X server reports none, and a task bar's room is kept free.
+TEST_F(UnderAWindowManager, WindowsThatCoverTheScreenTakeTheDesktopsWorkArea) {
+    Screen->SetSizeForTesting(1024, 768);
+    const auto workArea = [] {
+        return QRect(Screen->WorkAreaLeft(), Screen->WorkAreaTop(), Screen->WorkAreaWidth(),
+            Screen->WorkAreaHeight());
+    };
+    EXPECT_EQ(workArea(), QRect(0, 0, 1024, 743));
+    wm.Area = QRect(0, 30, 1024, 738);
+    EXPECT_EQ(workArea(), QRect(0, 30, 1024, 738));
+    wm.Area = QRect(48, 0, 976, 768);
+    EXPECT_EQ(workArea(), QRect(48, 0, 976, 768));
+    Screen->ClearSizeForTesting();
 }
 
 // A locked estimate box keeps showing its number, greyed.
