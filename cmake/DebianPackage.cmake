@@ -20,10 +20,11 @@ set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
     "Tarvek schatten teaches children to estimate the size of angles. The game
 draws an angle, two players sharing one screen each estimate it in degrees,
 and a red protractor measures it; the closer estimate scores more. The
-first player to reach 250 points wins.
+first player to reach 250 points wins, or the target a school sets for
+every computer in /etc/xdg/tarvek2000/tarvek2000.conf.
 
-The interface is in Dutch. The game can be started without any sound for a
-quiet classroom.")
+The interface is in Dutch or English, after the desktop's language. The
+game can be started without any sound for a quiet classroom.")
 
 # The libraries the program links come from dpkg-shlibdeps; what it only
 # opens at run time is named here: the fonts its windows are designed in,
@@ -31,8 +32,11 @@ quiet classroom.")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "fonts-wine, fonts-liberation2, fonts-dejavu-core, libcanberra0, sound-theme-freedesktop")
-# The sound reaches a PulseAudio or PipeWire desktop through this back-end;
-# a Wayland desktop without X11 compatibility needs Qt's Wayland platform.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libcanberra-pulse, qt6-wayland")
+# A Wayland desktop without X11 compatibility needs Qt's Wayland platform.
+# No sound server is pulled in: where there is none the game rings the
+# display's bell. A desktop that has PulseAudio or PipeWire already has this
+# back-end, or gets it with the suggestion.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "libcanberra-pulse")
 
 include(CPack)

@@ -1,9 +1,15 @@
+#include "board/BoardSpeech.h"
 #include "board/tarvek.h"
 #include "frame/layout/ScaleTable.h"
 #include "frame/layout/Scaling.h"
 #include "match/MatchState.h"
+#include "platform/Screen.h"
+#include "platform/Translation.h"
 #include "runtime/SysUtils.h"
 #include "windows/Design.h"
+
+#include <algorithm>
+#include <vector>
 
 TForm1* Form1 = nullptr;
 
@@ -60,7 +66,7 @@ TForm1::TForm1() {
 }
 
 void TForm1::BuildDesign() {
-    SetCaption(" Tarvek schatten");
+    SetCaption(Tr("Board", " Tarvek schatten"));
     SetBorderStyle(TBorderStyle::bsSingle);
     SetBorderIcons({false, false, false});
     SetWindowState(TWindowState::wsMaximized);
@@ -92,26 +98,26 @@ void TForm1::BuildDesign() {
     GeschatLabel2 = MakeLabel(*this, 704, 112, "GeschatLabel2", &ResultValueFont, false);
     Verschillabel2 = MakeLabel(*this, 704, 144, "Verschillabel2", &ResultValueFont, false);
     Label10 = MakeLabel(*this, 640, 128, std::string(16, '_'), nullptr, false);
-    Label12 = MakeLabel(*this, 40, 88, "Gemeten:", &ResultCaptionFont, false);
-    Label13 = MakeLabel(*this, 40, 112, "Geschat:", &ResultCaptionFont, false);
-    Label14 = MakeLabel(*this, 40, 144, "Verschil:", &ResultCaptionFont, false);
-    Label15 = MakeLabel(*this, 640, 88, "Gemeten:", &ResultCaptionFont, false);
-    Label16 = MakeLabel(*this, 640, 112, "Geschat:", &ResultCaptionFont, false);
-    Label17 = MakeLabel(*this, 640, 144, "Verschil:", &ResultCaptionFont, false);
+    Label12 = MakeLabel(*this, 40, 88, Tr("Board", "Gemeten:"), &ResultCaptionFont, false);
+    Label13 = MakeLabel(*this, 40, 112, Tr("Board", "Geschat:"), &ResultCaptionFont, false);
+    Label14 = MakeLabel(*this, 40, 144, Tr("Board", "Verschil:"), &ResultCaptionFont, false);
+    Label15 = MakeLabel(*this, 640, 88, Tr("Board", "Gemeten:"), &ResultCaptionFont, false);
+    Label16 = MakeLabel(*this, 640, 112, Tr("Board", "Geschat:"), &ResultCaptionFont, false);
+    Label17 = MakeLabel(*this, 640, 144, Tr("Board", "Verschil:"), &ResultCaptionFont, false);
     Label11 = MakeLabel(*this, 40, 128, std::string(19, '_'), nullptr, false);
-    waarschuwinglabel
-        = MakeLabel(*this, 280, 432, "Hoek tussen 0° en 180° invullen a.u.b.!", nullptr, false);
+    waarschuwinglabel = MakeLabel(
+        *this, 280, 432, Tr("Board", "Hoek tussen 0° en 180° invullen a.u.b.!"), nullptr, false);
 
-    Volgendebutton = MakeButton(*this, 333, 472, 65, 49, "Start", true);
+    Volgendebutton = MakeButton(*this, 333, 472, 65, 49, Tr("Board", "Start"), true);
     Edit1 = MakeEstimateEdit(*this, 64, 424);
     UpDown1 = MakeUpDown(*this, *Edit1);
     Edit2 = MakeEstimateEdit(*this, 520, 424);
     UpDown2 = MakeUpDown(*this, *Edit2);
-    Button1 = MakeButton(*this, 712, 468, 57, 45, "&Stoppen", true);
+    Button1 = MakeButton(*this, 712, 468, 57, 45, Tr("Board", "&Stoppen"), true);
     TrackBar1 = MakeSlider(*this, 56, 8);
     TrackBar2 = MakeSlider(*this, 512, 2);
-    OK1Button = MakeButton(*this, 147, 424, 81, 25, "OK", false);
-    Ok2Button = MakeButton(*this, 599, 424, 84, 25, "OK", false);
+    OK1Button = MakeButton(*this, 147, 424, 81, 25, Tr("Board", "OK"), false);
+    Ok2Button = MakeButton(*this, 599, 424, 84, 25, Tr("Board", "OK"), false);
 
     // Tab goes round from Edit2. The up-downs are no tab stops: the Up and
     // Down keys in their edits step them.
@@ -120,38 +126,54 @@ void TForm1::BuildDesign() {
     for (std::size_t i = 1; i < std::size(tabOrder); ++i)
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
 
-    Volgendebutton->SetAccessibleDescription("Tekent een nieuwe hoek.");
-    Button1->SetAccessibleDescription("Stopt het spel en gaat terug naar het beginscherm.");
+    Volgendebutton->SetAccessibleDescription(Tr("Board", "Tekent een nieuwe hoek."));
+    Button1->SetAccessibleDescription(
+        Tr("Board", "Stopt het spel en gaat terug naar het beginscherm."));
+    // The board and the start window have nearly the same title.
+    SetAccessibleName(BoardSpeech::WindowName());
+    // The warning shows the rule with 0 as its lower end; a screen reader
+    // says the rule as it is, as the estimate boxes do.
+    waarschuwinglabel->SetAccessibleName(BoardSpeech::RefusedEstimate());
+    Label1->SetPlaceholderName(BoardSpeech::PlayerNamePlaceholder(1));
+    Label2->SetPlaceholderName(BoardSpeech::PlayerNamePlaceholder(2));
+    for (TLabel* label : {GemetenLabel1, GemetenLabel2})
+        label->SetPlaceholderName(BoardSpeech::MeasuredPlaceholder());
+    for (TLabel* label : {GeschatLabel1, GeschatLabel2})
+        label->SetPlaceholderName(BoardSpeech::EstimatedPlaceholder());
+    for (TLabel* label : {Verschillabel1, Verschillabel2})
+        label->SetPlaceholderName(BoardSpeech::DifferencePlaceholder());
 
     SetEnabled(false);
 }
 
 namespace {
-// A player as a screen reader calls them: by name, with the side added
-// when both entered the same name, or by the side alone without a name.
-std::string PlayerCalled(const std::string& name, const std::string& otherName, const char* side) {
-    const QString trimmed = QString::fromStdString(name).trimmed();
-    if (trimmed.isEmpty())
-        return std::string("speler ") + side;
-    if (trimmed.compare(QString::fromStdString(otherName).trimmed(), Qt::CaseInsensitive) == 0)
-        return trimmed.toStdString() + " (" + side + ")";
-    return trimmed.toStdString();
+// "Schatting van %1" with the player put in.
+std::string About(const char* dutch, const std::string& player) {
+    return TrQ("Board", dutch).arg(QString::fromStdString(player)).toStdString();
 }
 } // namespace
 
 void TForm1::NameControlsForPlayers(const std::string& leftName, const std::string& rightName) {
     for (const PlayerSide& side : sides_) {
-        const std::string player = side.Number == 1 ? PlayerCalled(leftName, rightName, "links")
-                                                    : PlayerCalled(rightName, leftName, "rechts");
-        side.Edit->SetAccessibleName("Schatting van " + player);
-        side.Edit->SetAccessibleDescription("Typ een hoek van 1 tot 180 graden en druk op Enter.");
-        side.UpDown->SetAccessibleName("Pijltjes voor de schatting van " + player);
-        side.Slider->SetAccessibleName("Schuifbalk voor de schatting van " + player);
-        side.Ok->SetAccessibleName("OK voor de schatting van " + player);
-        side.Score->SetAccessibleDescription("Punten van " + player);
-        side.Measured->SetAccessibleDescription("Gemeten hoek bij " + player);
-        side.Estimated->SetAccessibleDescription("Geschatte hoek van " + player);
-        side.Difference->SetAccessibleDescription("Verschil bij " + player);
+        const std::string player = side.Number == 1
+            ? BoardSpeech::PlayerCalled(1, leftName, rightName)
+            : BoardSpeech::PlayerCalled(2, rightName, leftName);
+        side.Edit->SetAccessibleName(About(QT_TRANSLATE_NOOP("Board", "Schatting van %1"), player));
+        side.Edit->SetAccessibleDescription(BoardSpeech::EstimateBoxDescription());
+        side.UpDown->SetAccessibleName(
+            About(QT_TRANSLATE_NOOP("Board", "Pijltjes voor de schatting van %1"), player));
+        side.Slider->SetAccessibleName(
+            About(QT_TRANSLATE_NOOP("Board", "Schuifbalk voor de schatting van %1"), player));
+        side.Ok->SetAccessibleName(
+            About(QT_TRANSLATE_NOOP("Board", "OK voor de schatting van %1"), player));
+        side.Score->SetAccessibleDescription(
+            About(QT_TRANSLATE_NOOP("Board", "Punten van %1"), player));
+        side.Measured->SetAccessibleDescription(
+            About(QT_TRANSLATE_NOOP("Board", "Gemeten hoek bij %1"), player));
+        side.Estimated->SetAccessibleDescription(
+            About(QT_TRANSLATE_NOOP("Board", "Geschatte hoek van %1"), player));
+        side.Difference->SetAccessibleDescription(
+            About(QT_TRANSLATE_NOOP("Board", "Verschil bij %1"), player));
     }
 }
 
@@ -162,43 +184,82 @@ void TForm1::FormCreate() {
     Match.Confirmed1 = false;
     Match.Confirmed2 = false;
 
-    ApplyScaleTable(
-        {
-            {this, WidthLeftTopHeightFont},
-            {Edit1, WidthLeftTopHeight},
-            {Edit2, WidthLeftTopHeight},
-            {TrackBar1, WidthLeftTopHeight},
-            {TrackBar2, WidthLeftTopHeight},
-            {OK1Button, WidthLeftTopHeight},
-            {Ok2Button, WidthLeftTopHeight},
-            {Label1, WidthLeftTopHeightFont},
-            {Label2, WidthLeftTopHeightFont},
-            {Label3, WidthLeftTopHeightFont},
-            {Label4, WidthLeftTopHeightFont},
-            {Label5, WidthLeftTopHeightFont},
-            {Label6, WidthLeftTopHeightFont},
-            {Label7, WidthLeftTopHeightFont},
-            {Label8, WidthLeftTopHeightFont},
-            {GemetenLabel1, WidthLeftTopHeightFont},
-            {GeschatLabel1, WidthLeftTopHeightFont},
-            {Label10, WidthLeftTopHeightFont},
-            {Label11, WidthLeftTopHeightFont},
-            {Label12, WidthLeftTopHeightFont},
-            {Label13, WidthLeftTopHeightFont},
-            {Label14, WidthLeftTopHeightFont},
-            {Label15, WidthLeftTopHeightFont},
-            {Label16, WidthLeftTopHeightFont},
-            {Label17, WidthLeftTopHeightFont},
-            {Verschillabel1, WidthLeftTopHeightFont},
-            {GemetenLabel2, WidthLeftTopHeightFont},
-            {GeschatLabel2, WidthLeftTopHeightFont},
-            {Verschillabel2, WidthLeftTopHeightFont},
-            {GemetenLabel, WidthLeftTopHeightFont},
-            {ScoreLabel1, WidthLeftTopHeightFont},
-            {ScoreLabel2, WidthLeftTopHeightFont},
-            {waarschuwinglabel, WidthLeftTopHeightFont},
-            {Volgendebutton, WidthLeftTopHeight},
-            {Button1, WidthLeftTopHeight},
-        },
-        Scale);
+    const std::vector<ScaleRow> table {
+        {this, WidthLeftTopHeightFont},
+        {Edit1, WidthLeftTopHeight},
+        {Edit2, WidthLeftTopHeight},
+        {TrackBar1, WidthLeftTopHeight},
+        {TrackBar2, WidthLeftTopHeight},
+        {OK1Button, WidthLeftTopHeight},
+        {Ok2Button, WidthLeftTopHeight},
+        {Label1, WidthLeftTopHeightFont},
+        {Label2, WidthLeftTopHeightFont},
+        {Label3, WidthLeftTopHeightFont},
+        {Label4, WidthLeftTopHeightFont},
+        {Label5, WidthLeftTopHeightFont},
+        {Label6, WidthLeftTopHeightFont},
+        {Label7, WidthLeftTopHeightFont},
+        {Label8, WidthLeftTopHeightFont},
+        {GemetenLabel1, WidthLeftTopHeightFont},
+        {GeschatLabel1, WidthLeftTopHeightFont},
+        {Label10, WidthLeftTopHeightFontAgain},
+        {Label11, WidthLeftTopHeightFontAgain},
+        {Label12, WidthLeftTopHeightFont},
+        {Label13, WidthLeftTopHeightFont},
+        {Label14, WidthLeftTopHeightFont},
+        {Label15, WidthLeftTopHeightFont},
+        {Label16, WidthLeftTopHeightFont},
+        {Label17, WidthLeftTopHeightFont},
+        {Verschillabel1, WidthLeftTopHeightFont},
+        {GemetenLabel2, WidthLeftTopHeightFont},
+        {GeschatLabel2, WidthLeftTopHeightFont},
+        {Verschillabel2, WidthLeftTopHeightFont},
+        {GemetenLabel, WidthLeftTopHeightFont},
+        {ScoreLabel1, WidthLeftTopHeightFont},
+        {ScoreLabel2, WidthLeftTopHeightFont},
+        {waarschuwinglabel, WidthLeftTopHeightFontAgain},
+        {Volgendebutton, WidthLeftTopHeight},
+        {Button1, WidthLeftTopHeight},
+    };
+    ApplyScaleTable(table, Scale);
+    if (LayoutBeyondDesigned())
+        GrowInputsWithLayout();
+
+    std::vector<TControl*> controls {Label9};
+    for (const ScaleRow& row : table)
+        if (row.Control != this)
+            controls.push_back(row.Control);
+    CentreLayout(controls);
+}
+
+// The estimate boxes, their arrows and the sliders' thumbs keep their
+// design sizes in the table, which is small on a large board: on a screen
+// wider than designed they grow with the layout, so that a finger can work
+// them.
+void TForm1::GrowInputsWithLayout() {
+    for (const PlayerSide& side : sides_) {
+        side.Edit->SetAutoSize(false);
+        // Its height so far is the one its design font needs.
+        side.Edit->SetHeight(Scale(side.Edit->Height()));
+        ApplyScaleStep(*side.Edit, ScaleStep::Font, Scale);
+        ApplyScaleStep(*side.UpDown, ScaleStep::Width, Scale);
+        side.Slider->SetThumbLength(Scale(side.Slider->ThumbLength()));
+    }
+    // Scaled apart by rounding, a slider's tick marks and the numbers below
+    // them could meet: the numbers stay below the slider.
+    const std::pair<TTrackBar*, std::array<TLabel*, 3>> marks[]
+        = {{TrackBar1, {Label3, Label4, Label5}}, {TrackBar2, {Label6, Label7, Label8}}};
+    for (const auto& [slider, labels] : marks)
+        for (TLabel* label : labels)
+            label->SetTop(std::max(label->Top(), slider->Top() + slider->Height()));
+}
+
+// The layout is scaled by the screen's height on a screen wider than 4:3;
+// the board still covers the whole width, with its layout in the middle.
+void TForm1::CentreLayout(const std::vector<TControl*>& controls) {
+    layoutLeft_ = std::max(0, Screen->Width() / 2 - Scale(400));
+    if (layoutLeft_ == 0)
+        return;
+    for (TControl* control : controls)
+        control->SetLeft(control->Left() + layoutLeft_);
 }

@@ -171,7 +171,8 @@ void EraseBoard() {
     // The protractor reaches beyond the figure; these two areas hold all of
     // it, from the top edge down past the players' names.
     canvas.Brush.Color = clSilver;
-    canvas.FillRect({Scale(150), 0, Scale(640), Scale(400)});
-    canvas.FillRect({Scale(230), Scale(400), Scale(518), Scale(463)});
+    const int left = Form1->LayoutLeft();
+    canvas.FillRect({left + Scale(150), 0, left + Scale(640), Scale(400)});
+    canvas.FillRect({left + Scale(230), Scale(400), left + Scale(518), Scale(463)});
     Form1->Label2->Show();
 }

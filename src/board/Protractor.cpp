@@ -2,6 +2,7 @@
 #include "board/tarvek.h"
 #include "match/MatchState.h"
 #include "platform/Pause.h"
+#include "platform/Translation.h"
 #include "runtime/Checked.h"
 #include "runtime/SysUtils.h"
 
@@ -100,5 +101,5 @@ void MeasureAngle() {
     CanvasPoint arcEnd = PointAt(Match.BaseDirection, LegFraction(1.0L));
     for (std::int32_t k = 0; k <= Match.Angle; ++k)
         arcEnd = DrawStep(canvas, timetable, k, baseDelay, arcEnd);
-    Form1->Volgendebutton->SetCaption("volgende");
+    Form1->Volgendebutton->SetCaption(Tr("Board", "volgende"));
 }

@@ -1,13 +1,15 @@
+#include "board/BoardSpeech.h"
 #include "board/tarvek.h"
 #include "frame/layout/Scaling.h"
 #include "match/MatchState.h"
 #include "match/Rules.h"
+#include "platform/Accessible.h"
 #include "platform/Pause.h"
 #include "platform/Screen.h"
 #include "platform/Sound.h"
+#include "platform/Translation.h"
 #include "runtime/SysUtils.h"
 #include "windows/Unit2.h"
-#include "windows/Unit4.h"
 #include "windows/Unit5.h"
 
 #include <algorithm>
@@ -21,6 +23,24 @@ std::optional<std::int32_t> TypedEstimate(const TEdit& edit) {
     if (edit.Text().empty())
         return std::nullopt;
     return StrToInt(edit.Text());
+}
+
+// The round's outcome in words, made when the round is scored and said once
+// the focus has moved on, so that the focus change does not cut it short.
+std::string roundOutcome;
+
+std::string PlayerCalled(std::uint8_t player) {
+    const std::string& left = Match.Names[0];
+    const std::string& right = Match.Names[1];
+    return player == 1 ? BoardSpeech::PlayerCalled(1, left, right)
+                       : BoardSpeech::PlayerCalled(2, right, left);
+}
+
+PlayerOutcome OutcomeOf(
+    std::uint8_t player, const std::array<std::int32_t, 2>& estimates, const RoundScore& score) {
+    const std::int32_t estimate = estimates[player - 1];
+    return {PlayerCalled(player), Match.Angle, estimate, EstimateDifference(Match.Angle, estimate),
+        score.Points[player - 1], Match.Scores[player - 1]};
 }
 
 bool OnlyDigits(const std::string& text) {
@@ -57,11 +77,11 @@ void CountUp(
 // The board's side of a decided match, after the core has set MatchDecided
 // and cleared GameActive. None of these steps runs a handler that reads the
 // match state, so it does not matter that the core's decision comes first.
-void AnnounceWinner(const std::string& winnerText) {
+void AnnounceWinner(std::uint8_t winner) {
     Form1->Volgendebutton->SetEnabled(false);
     if (Form1->Button1->CanFocus())
         Form1->Button1->SetFocus();
-    Form5->WinnaarLabel->SetCaption(winnerText);
+    Form5->WinnaarLabel->SetCaption(WinnerSentence(Match.Names[winner - 1]));
 }
 
 // While the Stop button can be pressed, closing the board is the same as
@@ -81,14 +101,13 @@ void StartMatchOnBoard() {
     ResetMatch(Match);
     // The figure is computed from the bounds set here, so the board keeps
     // them instead of taking whatever size a maximized window would get.
-    // On a screen wider than the layout the board keeps to the layout's
-    // width, so the figure stays centred over the area that is erased.
+    // The figure stands in the middle of the screen, as the board's layout does.
     Form1->SetWindowState(TWindowState::wsNormal);
-    Form1->SetBounds(Screen->WorkAreaLeft(), Screen->WorkAreaTop(),
-        std::min(Screen->WorkAreaWidth(), Scale(800)), Screen->WorkAreaHeight());
+    Form1->SetBounds(Screen->WorkAreaLeft(), Screen->WorkAreaTop(), Screen->WorkAreaWidth(),
+        Screen->WorkAreaHeight());
     Form1->SetEnabled(true);
     Form1->Volgendebutton->SetEnabled(true);
-    Form1->Volgendebutton->SetCaption("Start");
+    Form1->Volgendebutton->SetCaption(Tr("Board", "Start"));
     for (TTrackBar* slider : {Form1->TrackBar1, Form1->TrackBar2}) {
         slider->SetPosition(0);
         slider->Refresh();
@@ -121,6 +140,10 @@ void OpenTurn(std::uint8_t player) {
     locked.Ok->SetEnabled(false);
     locked.Edit->SetEnabled(false);
     locked.Slider->SetEnabled(false);
+    // The box was reset and selected before it took the focus, so a screen
+    // reader would hear only its text; whose turn it is is said here.
+    if (open.Edit->Focused())
+        Announce(*Form1, BoardSpeech::TurnOf(PlayerCalled(player)));
 }
 
 void HideResults() {
@@ -149,6 +172,8 @@ void ScoreRoundOnBoard() {
     const std::optional<RoundScore> score = ScoreEstimates(Match, estimates);
     if (!score)
         return;
+    roundOutcome = BoardSpeech::RoundOutcome(
+        OutcomeOf(1, estimates, *score), OutcomeOf(2, estimates, *score));
     ShowResultLabels();
     for (std::uint8_t player : {1, 2})
         ShowResultLines(Form1->Side(player), estimates[player - 1]);
@@ -162,8 +187,8 @@ void ScoreRoundOnBoard() {
     // The match is decided only once the points have been counted up: until
     // then it is still on, so a repaint of the board meanwhile draws the
     // figure, as in every other round.
-    if (const auto winnerText = DecideMatch(Match, {Form4->Edit1->Text(), Form4->Edit2->Text()}))
-        AnnounceWinner(*winnerText);
+    if (const auto winner = DecideMatch(Match))
+        AnnounceWinner(*winner);
 }
 
 void TForm1::WireHandlers() {
@@ -191,6 +216,7 @@ void TForm1::VolgendebuttonClick() {
     if (!Match.GameActive) {
         // Reached only behind the start window after a decided match.
         Form5->Show();
+        Form5->AnnounceWinner("");
         OK1Button->SetEnabled(true);
         Ok2Button->SetEnabled(true);
         return;
@@ -254,9 +280,10 @@ void TForm1::EditKeyPress(const PlayerSide& side, char16_t key) {
 void TForm1::OkClick(const PlayerSide& side) {
     waarschuwinglabel->Hide();
     const std::optional<std::int32_t> value = TypedEstimate(*side.Edit);
-    if (!value || !IsValidEstimate(*value)) {
+    if (!value || !IsValidEstimate(Match.Rules, *value)) {
         Beep();
         waarschuwinglabel->Show();
+        Announce(*this, BoardSpeech::RefusedEstimate());
         return;
     }
     const ConfirmOutcome outcome = ConfirmEstimate(Match, side.Number, *value);
@@ -267,13 +294,18 @@ void TForm1::OkClick(const PlayerSide& side) {
         OpenTurn(Match.Turn);
         return;
     }
+    roundOutcome.clear();
     MeasureAngle();
     ScoreRoundOnBoard();
     Volgendebutton->SetEnabled(true);
-    if (Match.MatchDecided)
+    if (Match.MatchDecided) {
         Form5->Show();
-    else
+        Form5->AnnounceWinner(roundOutcome);
+    } else {
         Volgendebutton->SetFocus();
+        if (!roundOutcome.empty())
+            Announce(*this, roundOutcome);
+    }
 }
 
 void TForm1::SliderChange(const PlayerSide& side) {

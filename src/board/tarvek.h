@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // The controls of one player's column of the board.
 struct PlayerSide {
@@ -94,6 +95,10 @@ public:
     // is one.
     void NameControlsForPlayers(const std::string& leftName, const std::string& rightName);
 
+    // Where the scaled 800-pixel layout starts in the board's client area:
+    // on a screen wider than the layout it stands in the middle.
+    int LayoutLeft() const { return layoutLeft_; }
+
     // Player 1's or player 2's column.
     const PlayerSide& Side(std::uint8_t player) const { return sides_[player == 1 ? 0 : 1]; }
     const PlayerSide& OtherSide(const PlayerSide& side) const {
@@ -112,7 +117,11 @@ private:
     void SliderChange(const PlayerSide& side);
     void UpDownChanging(const PlayerSide& side);
 
+    void GrowInputsWithLayout();
+    void CentreLayout(const std::vector<TControl*>& controls);
+
     std::array<PlayerSide, 2> sides_ {};
+    int layoutLeft_ = 0;
 };
 
 extern TForm1* Form1;

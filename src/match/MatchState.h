@@ -1,5 +1,7 @@
 #pragma once
 
+#include "match/MatchRules.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -17,8 +19,8 @@ private:
     std::int32_t raw_ = 0;
 };
 
-// The one game-state record of the program. It starts zero-filled and lives
-// until the program ends.
+// The one game-state record of the program. It starts zero-filled, with the
+// default rules and no names, and lives until the program ends.
 struct MatchState {
     LongBool GameActive; // a match is in progress
     std::int32_t Angle = 0; // this round's angle, 5..179; 0: no round drawn
@@ -34,6 +36,8 @@ struct MatchState {
     bool Confirmed2 = false; // player 2 has confirmed this round
     std::uint8_t Turn = 0; // the player whose input opens next: 1 or 2
     std::array<std::int32_t, 2> Estimates {}; // the estimates scored this round
+    MatchRules Rules; // target, points and ranges, set when the program starts
+    std::array<std::string, 2> Names; // the players' names, player 1 first
 };
 
 // The program-wide instance.

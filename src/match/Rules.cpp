@@ -38,13 +38,16 @@ void NewRound(MatchState& state, const BoardBounds& board) {
     state.Confirmed2 = false;
     ComputeFigureGeometry(state, board);
     Randomize();
-    state.Angle = Random(175) + 5;
+    const MatchRules& rules = state.Rules;
+    state.Angle
+        = CheckedAdd(Random(CheckedAdd(CheckedSub(rules.LargestAngle, rules.SmallestAngle), 1)),
+            rules.SmallestAngle);
     state.BaseDirection = 10 * Random(18);
     state.DegToRad = DegreesToRadians;
 }
 
-bool IsValidEstimate(std::int32_t value) {
-    return value >= 1 && value <= 180;
+bool IsValidEstimate(const MatchRules& rules, std::int32_t value) {
+    return value >= rules.SmallestEstimate && value <= rules.LargestEstimate;
 }
 
 void PassTurn(MatchState& state) {
@@ -54,7 +57,7 @@ void PassTurn(MatchState& state) {
 }
 
 ConfirmOutcome ConfirmEstimate(MatchState& state, std::uint8_t player, std::int32_t value) {
-    if (!IsValidEstimate(value))
+    if (!IsValidEstimate(state.Rules, value))
         return ConfirmOutcome::Refused;
     if (player == 1)
         state.Confirmed1 = true;
@@ -71,8 +74,8 @@ std::int32_t EstimateDifference(std::int32_t angle, std::int32_t estimate) {
     return difference < 0 ? CheckedSub(0, difference) : difference;
 }
 
-std::int32_t PointsForDifference(std::int32_t difference) {
-    return difference < MaxPointsPerRound ? MaxPointsPerRound - difference : 0;
+std::int32_t PointsForDifference(const MatchRules& rules, std::int32_t difference) {
+    return difference < rules.ExactPoints ? rules.ExactPoints - difference : 0;
 }
 
 namespace {
@@ -81,17 +84,20 @@ namespace {
 // returns them.
 std::int32_t ScorePlayer(MatchState& state, std::size_t index, std::int32_t estimate) {
     state.Estimates[index] = estimate;
-    const std::int32_t points = PointsForDifference(EstimateDifference(state.Angle, estimate));
+    const std::int32_t points
+        = PointsForDifference(state.Rules, EstimateDifference(state.Angle, estimate));
     state.Scores[index] = CheckedAdd(state.Scores[index], points);
     return points;
 }
 
-// The winner's index once a total has reached 250 and the totals differ.
-std::optional<std::size_t> MatchWinner(const MatchState& state) {
+// The winner, 1 or 2, once a total has reached the target and the totals
+// differ.
+std::optional<std::uint8_t> MatchWinner(const MatchState& state) {
     const auto [first, second] = state.Scores;
-    if ((first < WinningTotal && second < WinningTotal) || first == second)
+    const std::int32_t target = state.Rules.Target;
+    if ((first < target && second < target) || first == second)
         return std::nullopt;
-    return first > second ? 0 : 1;
+    return first > second ? 1 : 2;
 }
 
 } // namespace
@@ -107,21 +113,20 @@ std::optional<RoundScore> ScoreEstimates(
     return score;
 }
 
-std::optional<std::string> DecideMatch(MatchState& state, const std::array<std::string, 2>& names) {
+std::optional<std::uint8_t> DecideMatch(MatchState& state) {
     if (!state.GameActive)
         return std::nullopt;
-    const std::optional<std::size_t> winner = MatchWinner(state);
+    const std::optional<std::uint8_t> winner = MatchWinner(state);
     if (!winner)
         return std::nullopt;
     state.MatchDecided = true;
     state.GameActive = false;
-    return names[*winner] + " heeft gewonnen!";
+    return winner;
 }
 
-RoundResult ScoreRound(MatchState& state, const std::array<std::int32_t, 2>& estimates,
-    const std::array<std::string, 2>& names) {
+RoundResult ScoreRound(MatchState& state, const std::array<std::int32_t, 2>& estimates) {
     const std::optional<RoundScore> score = ScoreEstimates(state, estimates);
     if (!score)
         return {};
-    return {score->Points, DecideMatch(state, names)};
+    return {score->Points, DecideMatch(state)};
 }

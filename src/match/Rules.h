@@ -4,13 +4,10 @@
 
 #include <numbers>
 #include <optional>
-#include <string>
 
 // The rules of a match, without any window. The board calls these pieces in
-// the order its round cycle needs, showing their results in between.
-
-constexpr std::int32_t WinningTotal = 250;
-constexpr std::int32_t MaxPointsPerRound = 20;
+// the order its round cycle needs, showing their results in between. The
+// values they play by (target, points, ranges) are the state's Rules.
 
 // Degrees times this are radians: pi / 180, rounded to the nearest double.
 constexpr double DegreesToRadians = std::numbers::pi / 180;
@@ -37,14 +34,15 @@ void StopMatch(MatchState& state);
 void ComputeFigureGeometry(MatchState& state, const BoardBounds& board);
 
 // Draws a new round: clears both confirmations, computes the geometry,
-// re-seeds the generator and draws the angle (5..179) and the first leg's
-// direction (0, 10, ..., 170).
+// re-seeds the generator and draws the angle (in the rules' range, 5..179 by
+// default) and the first leg's direction (0, 10, ..., 170).
 void NewRound(MatchState& state, const BoardBounds& board);
 
-bool IsValidEstimate(std::int32_t value);
+// Within the rules' estimate range (1..180 by default).
+bool IsValidEstimate(const MatchRules& rules, std::int32_t value);
 
 enum class ConfirmOutcome {
-    Refused, // outside 1..180: nothing changed, same player on turn
+    Refused, // outside the estimate range: nothing changed, same player on turn
     TurnPassed, // accepted; Turn now names the other player
     RoundComplete, // accepted as the second estimate; Turn unchanged
 };
@@ -58,8 +56,9 @@ void PassTurn(MatchState& state);
 // |angle - estimate|, computed with overflow checks.
 std::int32_t EstimateDifference(std::int32_t angle, std::int32_t estimate);
 
-// 20 - difference under 20 degrees, else 0.
-std::int32_t PointsForDifference(std::int32_t difference);
+// The exact estimate's points less the difference, never below 0: by
+// default 20 - difference under 20 degrees, else 0.
+std::int32_t PointsForDifference(const MatchRules& rules, std::int32_t difference);
 
 // One round's points and the totals they were added to, player 1 first.
 struct RoundScore {
@@ -75,17 +74,15 @@ struct RoundScore {
 std::optional<RoundScore> ScoreEstimates(
     MatchState& state, const std::array<std::int32_t, 2>& estimates);
 
-// Then the decision: once a total has reached 250 and the totals differ,
-// sets MatchDecided, clears GameActive and returns the winner's name (from
-// `names`, player 1 first) followed by " heeft gewonnen!". Otherwise, or
-// while no match is active, nothing changes.
-std::optional<std::string> DecideMatch(MatchState& state, const std::array<std::string, 2>& names);
+// Then the decision: once a total has reached the target and the totals
+// differ, sets MatchDecided, clears GameActive and returns the winner, 1 or
+// 2. Otherwise, or while no match is active, nothing changes.
+std::optional<std::uint8_t> DecideMatch(MatchState& state);
 
 struct RoundResult {
     std::array<std::int32_t, 2> Points {};
-    std::optional<std::string> WinnerText; // set when the round decided the match
+    std::optional<std::uint8_t> Winner; // set when the round decided the match
 };
 
 // Both steps at once, for callers that show nothing in between.
-RoundResult ScoreRound(MatchState& state, const std::array<std::int32_t, 2>& estimates,
-    const std::array<std::string, 2>& names);
+RoundResult ScoreRound(MatchState& state, const std::array<std::int32_t, 2>& estimates);

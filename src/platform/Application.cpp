@@ -36,8 +36,8 @@ bool IsPlayerInput(QEvent::Type type) {
 
 // Drops the player's input to a window that must not take it: one that is
 // disabled, or one that lies behind the window in use. A window manager may
-// still raise and focus such a window on a click, and on screens wider than
-// the board the start window shows beside it; neither may reach a handler.
+// still raise and focus such a window on a click; no input may reach a
+// handler of it.
 class InputGate final : public QObject {
 protected:
     bool eventFilter(QObject* target, QEvent* event) override {

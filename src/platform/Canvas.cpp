@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <limits>
@@ -79,6 +80,24 @@ QRect PlotThinLine(QImage& image, int x0, int y0, int x1, int y1, QRgb colour) {
     return changed;
 }
 
+// What a painter draws on to reach the image's own pixels: the image itself
+// at one pixel per unit, otherwise an image of one pixel per unit over the
+// same pixels, so that every stroke lands on the pixels given whatever the
+// image's device pixel ratio.
+class Pixels {
+public:
+    explicit Pixels(QImage& image) : image_(image) {
+        if (image.devicePixelRatio() != 1.0)
+            view_ = QImage(
+                image.bits(), image.width(), image.height(), image.bytesPerLine(), image.format());
+    }
+    QImage* Device() { return view_.isNull() ? &image_ : &view_; }
+
+private:
+    QImage& image_;
+    QImage view_;
+};
+
 } // namespace
 
 void TCanvas::Record(TCanvasOperation operation) const {
@@ -93,27 +112,57 @@ void TCanvas::MoveTo(int x, int y) {
         Record({TCanvasOperation::Kind::MoveTo, x, y, 0, 0, {}});
 }
 
+// A point of the layout in the image's own pixels: the image may hold
+// several pixels per layout pixel (a screen scaled to 200 % holds two each
+// way), and is drawn at that full resolution.
+int TCanvas::Physical(int v) const {
+    const qreal ratio = image_.devicePixelRatio();
+    if (ratio == 1.0)
+        return v;
+    constexpr double Far = std::numeric_limits<int>::max() / 4;
+    return static_cast<int>(std::clamp(std::round(v * ratio), -Far, Far));
+}
+
+QRect TCanvas::Physical(const QRect& area) const {
+    return QRect(QPoint(Physical(area.left()), Physical(area.top())),
+        QPoint(Physical(area.left() + area.width()) - 1, Physical(area.top() + area.height()) - 1));
+}
+
+// The layout pixels that hold any of the image's pixels in the area.
+QRect TCanvas::Logical(const QRect& pixels) const {
+    const qreal ratio = image_.devicePixelRatio();
+    if (ratio == 1.0 || pixels.isEmpty())
+        return pixels;
+    const auto down = [ratio](int v) { return static_cast<int>(std::floor(v / ratio)); };
+    return QRect(QPoint(down(pixels.left()), down(pixels.top())),
+        QPoint(down(pixels.right()), down(pixels.bottom())));
+}
+
 void TCanvas::LineTo(int x, int y) {
     if (Recorder)
         Record({TCanvasOperation::Kind::LineTo, x, y, penX_, penY_, {}, Pen.Color, Pen.Width});
     if (Pen.Style != TPenStyle::psClear && (x != penX_ || y != penY_)) {
+        const int x0 = Physical(penX_);
+        const int y0 = Physical(penY_);
+        const int x1 = Physical(x);
+        const int y1 = Physical(y);
         if (Pen.Width <= 1) {
-            const QRect changed
-                = PlotThinLine(image_, penX_, penY_, x, y, ToQColor(Pen.Color).rgb());
+            const QRect changed = PlotThinLine(image_, x0, y0, x1, y1, ToQColor(Pen.Color).rgb());
             if (!changed.isEmpty())
-                Changed(changed);
+                Changed(Logical(changed));
         } else {
-            QPainter painter(&image_);
+            Pixels pixels(image_);
+            QPainter painter(pixels.Device());
             painter.setRenderHint(QPainter::Antialiasing, false);
             QPen pen(ToQColor(Pen.Color));
             pen.setWidth(Pen.Width);
             pen.setCapStyle(Qt::FlatCap);
             painter.setPen(pen);
-            painter.drawLine(penX_, penY_, x, y);
+            painter.drawLine(x0, y0, x1, y1);
             const int margin = Pen.Width + 1;
-            Changed(QRect(QPoint(penX_, penY_), QPoint(x, y))
-                        .normalized()
-                        .adjusted(-margin, -margin, margin, margin));
+            Changed(Logical(QRect(QPoint(x0, y0), QPoint(x1, y1))
+                                .normalized()
+                                .adjusted(-margin, -margin, margin, margin)));
         }
     }
     penX_ = x;
@@ -126,8 +175,9 @@ void TCanvas::FillRect(const TRect& rect) {
     const QRect area(rect.Left, rect.Top, rect.Right - rect.Left, rect.Bottom - rect.Top);
     if (area.isEmpty())
         return;
-    QPainter painter(&image_);
-    painter.fillRect(area, ToQColor(Brush.Color));
+    Pixels pixels(image_);
+    QPainter painter(pixels.Device());
+    painter.fillRect(Physical(area), ToQColor(Brush.Color));
     Changed(area);
 }
 
@@ -144,11 +194,25 @@ void TCanvas::TextOut(int x, int y, const std::string& text) {
     const QString qtext = QString::fromStdString(text);
     const QRect box(x, y, metrics.horizontalAdvance(qtext), metrics.height());
     {
-        QPainter painter(&image_);
-        painter.fillRect(box, ToQColor(Brush.Color));
-        painter.setFont(font);
+        Pixels pixels(image_);
+        QPainter painter(pixels.Device());
+        const QRect pixelBox = Physical(box);
+        painter.fillRect(pixelBox, ToQColor(Brush.Color));
+        // An image of more pixels than the layout takes the text in the
+        // font at its own resolution (twice the pixel height at 200 %),
+        // held to the box so that filling the box erases all of it.
+        QFont drawn = font;
+        const qreal ratio = image_.devicePixelRatio();
+        if (ratio != 1.0) {
+            TFont full = Font;
+            full.Height = static_cast<int>(std::lround(Font.Height * ratio));
+            drawn = full.ToQFont();
+            painter.setClipRect(pixelBox);
+        }
+        painter.setFont(drawn);
         painter.setPen(ToQColor(Font.Color));
-        painter.drawText(QPoint(x, y + metrics.ascent()), qtext);
+        painter.drawText(
+            QPoint(pixelBox.left(), pixelBox.top() + QFontMetrics(drawn).ascent()), qtext);
     }
     Changed(box);
     penX_ = x + TextWidth(text);

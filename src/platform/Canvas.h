@@ -24,6 +24,15 @@ struct TCanvasOperation {
 // Drawing on an image that keeps its pixels. Lines leave out their end pixel
 // and fills their right column and bottom row, without antialiasing, so a
 // stroke drawn again in the background colour is erased exactly.
+//
+// Coordinates are the layout's pixels. An image with a device pixel ratio
+// above 1 (made for a screen scaled to 200 %, say) holds more pixels than
+// that, and is drawn at its full resolution: the points of the layout are
+// placed on its pixels, a pen's width counts the image's own pixels (a
+// one-pixel line is one pixel of the screen wide), fills cover exactly the
+// pixels of their layout rectangle, and text is set at the image's
+// resolution. At a ratio of 1 the two are the same. The areas reported as
+// changed and damaged are in the layout's pixels.
 class TCanvas {
 public:
     explicit TCanvas(QImage& image);
@@ -59,6 +68,9 @@ public:
 
 private:
     void Record(TCanvasOperation operation) const;
+    int Physical(int v) const;
+    QRect Physical(const QRect& area) const;
+    QRect Logical(const QRect& pixels) const;
     void Changed(const QRect& area);
 
     QImage& image_;

@@ -1,5 +1,7 @@
 #include "platform/Clock.h"
 
+#include "platform/Dispatch.h"
+
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QTimer>
@@ -38,6 +40,15 @@ std::unique_ptr<TClock>& InstalledClock() {
 }
 
 } // namespace
+
+// On the event loop's precise timer, which does not fire early; an error in
+// the action goes to the error handler like any handler's.
+void TClock::CallAt(std::uint64_t deadline, std::function<void()> action) {
+    const std::uint64_t now = NowMicroseconds();
+    const auto remainingMs = static_cast<int>(deadline > now ? (deadline - now + 999) / 1000 : 0);
+    QTimer::singleShot(
+        remainingMs, Qt::PreciseTimer, qApp, [action = std::move(action)] { Dispatch(action); });
+}
 
 TClock& Clock() {
     return *InstalledClock();

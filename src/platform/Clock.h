@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 // Time and message dispatching behind one seam, so that a test can run a
@@ -16,6 +17,10 @@ public:
     // whatever arrives, until the clock reaches the deadline. It may return
     // early (when the program is ending); callers re-check the time.
     virtual void WaitMessagesUntil(std::uint64_t deadlineMicroseconds) = 0;
+    // Runs the action once, from the event loop, when the clock has reached
+    // the deadline (at once, from the event loop, if it has already). The
+    // action checks for itself whether it is still wanted.
+    virtual void CallAt(std::uint64_t deadlineMicroseconds, std::function<void()> action);
 };
 
 // The clock in use: the real one unless a test has installed another.

@@ -1,5 +1,6 @@
 #include "platform/Control.h"
 
+#include "platform/Accessible.h"
 #include "platform/Form.h"
 
 #include <QWidget>
@@ -59,7 +60,11 @@ bool TControl::Visible() const {
 }
 
 void TControl::Show() {
+    if (!widget_.isHidden())
+        return;
+    RenewBeforeShowing(widget_);
     widget_.setVisible(true);
+    ReportShown(widget_);
 }
 
 void TControl::Hide() {

@@ -67,6 +67,10 @@ public:
     bool Focused() const;
     std::function<void()> OnEnter;
 
+    // Whether the player works the control (a box, a button, a slider), as
+    // opposed to one that only shows text or a picture.
+    virtual bool TakesInput() const { return true; }
+
     TForm* ParentForm() const;
     QWidget& Widget() const { return widget_; }
 

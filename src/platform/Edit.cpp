@@ -5,6 +5,7 @@
 
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
 
 TEdit::TEdit(TForm& form) : QLineEdit(&form), TControl(static_cast<QWidget&>(*this)) {
     // Typing reports through textEdited; changes made by code report
@@ -33,6 +34,14 @@ void TEdit::focusInEvent(QFocusEvent* event) {
         selectAll();
 }
 
+// A click or tap into a box that holds only "0" selects it, so that a typed
+// number replaces it instead of gaining a leading zero ("015").
+void TEdit::mousePressEvent(QMouseEvent* event) {
+    QLineEdit::mousePressEvent(event);
+    if (event->button() == Qt::LeftButton && text() == QStringLiteral("0"))
+        selectAll();
+}
+
 void TEdit::keyPressEvent(QKeyEvent* event) {
     if (companion_ && (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down)) {
         companion_->Step(event->key() == Qt::Key_Up ? +1 : -1);
@@ -54,8 +63,8 @@ void TEdit::keyPressEvent(QKeyEvent* event) {
     QLineEdit::keyPressEvent(event);
 }
 
-int TEdit::FittedHeight(int) const {
-    return sizeHint().height();
+int TEdit::FittedHeight(int requested) const {
+    return autoSize_ ? sizeHint().height() : requested;
 }
 
 void TEdit::FontChanged() {

@@ -39,13 +39,18 @@ public:
 
     void SetEnabled(bool enabled) override;
 
+    // An edit sizes its height to its font unless told otherwise.
+    void SetAutoSize(bool autoSize) { autoSize_ = autoSize; }
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     int FittedHeight(int requested) const override;
     void FontChanged() override;
     void BoundsChanged() override;
 
 private:
     TEditCompanion* companion_ = nullptr;
+    bool autoSize_ = true;
 };

@@ -1,5 +1,6 @@
 #include "platform/Form.h"
 
+#include "platform/Accessible.h"
 #include "platform/Dispatch.h"
 #include "platform/Screen.h"
 
@@ -8,6 +9,7 @@
 #include <QMoveEvent>
 #include <QPainter>
 #include <QTimer>
+#include <QtMath>
 #include <algorithm>
 #include <utility>
 
@@ -26,6 +28,7 @@ void TWindowKeeper::Install(TWindowKeeper& keeper) {
 TForm::TForm()
     : QWidget(nullptr, Qt::Window), TControl(static_cast<QWidget&>(*this)),
       canvas_(std::make_unique<TCanvas>(backing_)) {
+    InstallAccessibility();
     setAttribute(Qt::WA_OpaquePaintEvent);
     outer_ = geometry();
     // What the canvas changes between two paints is repainted as one area:
@@ -176,6 +179,7 @@ void TForm::FollowFrameChange() {
 void TForm::Show() {
     ReleaseFonts();
     if (isHidden()) {
+        RenewControlsBeforeShowing(*this);
         // The show handler may fit the window to its frame: the frame is
         // asked first.
         WindowManager().RequestTitleBarButtons(*this, Buttons(), !FixedSize());
@@ -192,11 +196,13 @@ void TForm::Show() {
         else
             QWidget::show();
         FollowFrameChange();
+        ReportControlsShown(*this);
     }
     RepaintFromScratch();
     WindowManager().Raise(*this);
     activateWindow();
     Keeper().FormBroughtToFront(*this);
+    ReportInputAcceptance();
 }
 
 void TForm::Hide() {
@@ -204,19 +210,41 @@ void TForm::Hide() {
         return;
     QWidget::hide();
     Keeper().FormHidden(*this);
+    ReportInputAcceptance();
 }
 
+void TForm::SetEnabled(bool enabled) {
+    enabled_ = enabled;
+    ReportInputAcceptance();
+}
+
+namespace {
+// An image for the window's client area in the screen's own pixels: on a
+// screen scaled to 200 % it holds twice the pixels each way, so that what is
+// drawn on it shows at the screen's full resolution.
+QImage MakeBacking(QSize layoutSize, qreal ratio, QColor color) {
+    const QSize pixels(qCeil(layoutSize.width() * ratio), qCeil(layoutSize.height() * ratio));
+    QImage image(pixels.expandedTo({1, 1}), QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(color);
+    return image;
+}
+} // namespace
+
 TCanvas& TForm::Canvas() {
-    if (backing_.isNull()) {
-        backing_ = QImage(size().expandedTo({1, 1}), QImage::Format_RGB32);
-        backing_.fill(ToQColor(Color()));
-    }
+    if (backing_.isNull())
+        backing_ = MakeBacking(size(), devicePixelRatioF(), ToQColor(Color()));
     return *canvas_;
 }
 
 void TForm::RepaintFromScratch() {
     if (!backing_.isNull()) {
-        backing_.fill(ToQColor(Color()));
+        // A window moved to a screen of another scaling is drawn anew at
+        // that screen's ratio.
+        if (backing_.devicePixelRatio() != devicePixelRatioF())
+            backing_ = MakeBacking(size(), devicePixelRatioF(), ToQColor(Color()));
+        else
+            backing_.fill(ToQColor(Color()));
         canvas_->DamageEverything();
     }
     Fire(OnPaint);
@@ -279,7 +307,16 @@ void TForm::FocusControl(TControl& control) {
     Fire(control.OnEnter);
 }
 
+// A control that only shows text or a picture goes below every control that
+// takes input, so that a caption grown large never hides a box or a button;
+// each group keeps the order in which its controls were made.
 void TForm::AddControl(TControl& control) {
+    if (!control.TakesInput()) {
+        const auto firstInput = std::find_if(
+            controls_.begin(), controls_.end(), [](TControl* c) { return c->TakesInput(); });
+        if (firstInput != controls_.end())
+            control.Widget().stackUnder(&(*firstInput)->Widget());
+    }
     controls_.push_back(&control);
     control.InheritFont(Font());
     control.InheritColor(Color());
@@ -306,8 +343,15 @@ void TForm::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     if (backing_.isNull())
         painter.fillRect(event->rect(), ToQColor(Color()));
-    else
-        painter.drawImage(event->rect(), backing_, event->rect());
+    else {
+        // The image may hold more pixels than the layout: its part under
+        // the area is taken in its own pixels, to be shown one to one.
+        const QRectF area = event->rect();
+        const qreal ratio = backing_.devicePixelRatio();
+        painter.drawImage(area, backing_,
+            QRectF(
+                area.x() * ratio, area.y() * ratio, area.width() * ratio, area.height() * ratio));
+    }
 }
 
 // Some window managers offer a minimize button whatever the window asks for,
@@ -335,13 +379,17 @@ void TForm::resizeEvent(QResizeEvent* event) {
     FollowFrameChange();
     if (backing_.isNull())
         return;
-    const QSize wanted = size().expandedTo(backing_.size());
+    const qreal ratio = backing_.devicePixelRatio();
+    const QSize wanted
+        = QSize(qCeil(width() * ratio), qCeil(height() * ratio)).expandedTo(backing_.size());
     if (wanted == backing_.size())
         return;
-    // Grow only: what was drawn stays where it was.
+    // Grow only: what was drawn stays where it was, pixel for pixel.
     QImage grown(wanted, QImage::Format_RGB32);
     grown.fill(ToQColor(Color()));
-    QPainter(&grown).drawImage(0, 0, backing_);
+    QPainter(&grown).drawImage(
+        QRectF(QPointF(0, 0), backing_.size()), backing_, QRectF(backing_.rect()));
+    grown.setDevicePixelRatio(ratio);
     backing_ = std::move(grown);
     canvas_->DamageEverything();
 }

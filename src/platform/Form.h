@@ -90,12 +90,15 @@ public:
     // The window manager has put another frame around the window.
     void FollowFrameChange();
 
+    void SetEnabled(bool enabled) override;
     // Whether the player's clicks, keys and close command reach the window:
     // only while it is enabled and is the program's window in use.
     bool AcceptsInput() const;
 
     // Draws into an image that keeps its pixels between repaints. The image
-    // is made on the first use; until then the window shows its colour.
+    // is made on the first use, at the screen's device pixel ratio (twice
+    // the pixels each way on a screen scaled to 200 %); until then the
+    // window shows its colour.
     TCanvas& Canvas();
     const QImage& CanvasImage() const { return backing_; }
     // Background, then OnPaint: what a window shows after being uncovered.

@@ -10,7 +10,8 @@
 class TForm;
 
 // A picture on the window. Its canvas, on first use, makes a bitmap of the
-// image's size at that moment and keeps it; a transparent image shows only
+// image's size at that moment, at the screen's device pixel ratio, and keeps
+// it; a transparent image shows only
 // what was drawn, the window's colour elsewhere.
 class TImage : public QWidget, public TControl {
 public:
@@ -20,6 +21,8 @@ public:
     TCanvas& Canvas();
     bool HasPicture() const { return canvas_ != nullptr; }
     const QImage& Picture() const { return picture_; }
+
+    bool TakesInput() const override { return false; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

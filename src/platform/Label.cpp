@@ -10,12 +10,21 @@ TLabel::TLabel(TForm& form) : QLabel(&form), TControl(static_cast<QWidget&>(*thi
 }
 
 void TLabel::SetCaption(const std::string& caption) {
+    if (placeholder_) {
+        placeholder_ = false;
+        setAccessibleName(QString());
+    }
     caption_ = caption;
     // A label without text shows nothing, not even its background, so it
     // leaves no mark on what the window draws beneath it.
     setAutoFillBackground(!caption.empty());
     setText(QString::fromStdString(caption));
     AutoSize();
+}
+
+void TLabel::SetPlaceholderName(const std::string& name) {
+    placeholder_ = true;
+    SetAccessibleName(name);
 }
 
 void TLabel::FontChanged() {

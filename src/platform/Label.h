@@ -14,6 +14,12 @@ public:
 
     std::string Caption() const { return caption_; }
     void SetCaption(const std::string& caption);
+    // A design caption that is only a placeholder (the label's field name)
+    // is not what a screen reader should say: it says this name instead,
+    // until the caption is first set.
+    void SetPlaceholderName(const std::string& name);
+
+    bool TakesInput() const override { return false; }
 
 protected:
     void FontChanged() override;
@@ -22,4 +28,5 @@ protected:
 private:
     void AutoSize();
     std::string caption_;
+    bool placeholder_ = false;
 };

@@ -17,6 +17,8 @@ public:
     void SetCaption(const std::string& caption);
     void SetBevels(TBevelCut outer, TBevelCut inner, int width);
 
+    bool TakesInput() const override { return false; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void ColorChanged() override { update(); }

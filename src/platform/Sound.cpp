@@ -16,6 +16,24 @@ std::function<void()>& BeepPlayer() {
 
 bool beepsSilenced = false;
 
+// libasound writes every failure to find a sound card to standard error,
+// nine lines on a machine without one. The game does not need a card (it
+// rings the display's bell instead), so those lines are dropped. The
+// handler is set in the library that libcanberra's ALSA back-end will use:
+// one loaded copy per process.
+void DropAlsaError(const char*, int, const char*, int, const char*, ...) {
+}
+
+void SilenceAlsaErrors() {
+    void* alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL);
+    if (!alsa)
+        return;
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    using SetHandler = int (*)(Handler);
+    if (auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler")))
+        set(DropAlsaError);
+}
+
 // The desktop's bell sound through libcanberra's sound theme. The library
 // (and the sound decoders it brings) is loaded on the first beep, so a run
 // that never beeps does not pay for it at start-up.
@@ -74,6 +92,7 @@ private:
         if (triedToLoad_)
             return false;
         triedToLoad_ = true;
+        SilenceAlsaErrors();
         void* library = dlopen("libcanberra.so.0", RTLD_LAZY | RTLD_LOCAL);
         if (!library)
             return false;

@@ -4,6 +4,7 @@
 #include "platform/Form.h"
 
 #include <QPainter>
+#include <QProxyStyle>
 #include <QSignalBlocker>
 #include <QStyleOptionSlider>
 #include <algorithm>
@@ -26,6 +27,35 @@ void TTrackBar::SetPosition(int position) {
         setValue(position);
     }
     Fire(OnChange);
+}
+
+// The application's style with a thumb of another size. Until a size is
+// set the slider draws with the application's style itself.
+class TTrackBar::ThumbStyle : public QProxyStyle {
+public:
+    ThumbStyle(int length, QObject* owner) : length_(length) { setParent(owner); }
+
+    int pixelMetric(
+        PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+        if (metric == PM_SliderLength || metric == PM_SliderControlThickness
+            || metric == PM_SliderThickness)
+            return length_;
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+
+private:
+    int length_;
+};
+
+int TTrackBar::ThumbLength() const {
+    return style()->pixelMetric(QStyle::PM_SliderLength, nullptr, this);
+}
+
+void TTrackBar::SetThumbLength(int length) {
+    auto* previous = thumbStyle_;
+    thumbStyle_ = new ThumbStyle(length, this);
+    setStyle(thumbStyle_);
+    delete previous;
 }
 
 void TTrackBar::SetSelStart(int value) {

@@ -26,6 +26,9 @@ public:
     void SetFrequency(int frequency) { setTickInterval(frequency); }
     void SetLineSize(int size) { setSingleStep(size); }
     void SetPageSize(int size) { setPageStep(size); }
+    // The thumb's length along the channel, and across it, in pixels.
+    int ThumbLength() const;
+    void SetThumbLength(int length);
     // Repaints at once.
     void Refresh() { repaint(); }
 
@@ -37,4 +40,6 @@ protected:
 private:
     int selStart_ = 0;
     int selEnd_ = 0;
+    class ThumbStyle;
+    ThumbStyle* thumbStyle_ = nullptr;
 };

@@ -1,12 +1,16 @@
 #include "platform/UpDown.h"
 
+#include "platform/Accessible.h"
+#include "platform/Clock.h"
 #include "platform/Dispatch.h"
 #include "platform/Form.h"
 #include "runtime/Errors.h"
 #include "runtime/SysUtils.h"
 
+#include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QStyleOption>
 #include <algorithm>
 
@@ -48,17 +52,89 @@ void TUpDown::Step(int direction) {
     if (!edit_ || !edit_->Enabled())
         return;
     bool allowChange = true;
-    if (!Fire(OnChanging, allowChange) || !allowChange)
+    if (!Fire(OnChanging, allowChange)) {
+        // The error was reported; a held arrow does not raise it again.
+        LetGo();
+        return;
+    }
+    if (!allowChange)
         return;
     const int current = NumberIn(edit_->Text());
     const int stepped = std::clamp(current + direction, min_, max_);
     edit_->SetText(IntToStr(stepped));
+    // The box's text changes without the caret moving, which screen
+    // readers do not read out; the new value is said instead.
+    if (TForm* form = ParentForm())
+        Announce(*form, edit_->Text());
+}
+
+int TUpDown::ArrowAt(QPointF point) const {
+    if (!rect().contains(point.toPoint()))
+        return 0;
+    return point.y() < height() / 2.0 ? +1 : -1;
 }
 
 void TUpDown::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton)
         return;
-    Step(event->position().y() < height() / 2.0 ? +1 : -1);
+    Hold(event->position().y() < height() / 2.0 ? +1 : -1);
+}
+
+void TUpDown::mouseMoveEvent(QMouseEvent* event) {
+    if (held_ != 0)
+        pointerOnHeld_ = ArrowAt(event->position()) == held_;
+}
+
+void TUpDown::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton)
+        LetGo();
+}
+
+void TUpDown::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    LetGo();
+}
+
+void TUpDown::Hold(int direction) {
+    held_ = direction;
+    pointerOnHeld_ = true;
+    ++holds_;
+    update();
+    Step(direction);
+    RepeatAt(Clock().NowMicroseconds() + RepeatDelayMs * 1000);
+}
+
+void TUpDown::LetGo() {
+    if (held_ == 0)
+        return;
+    held_ = 0;
+    update();
+}
+
+// A hold ends without a release where the release cannot arrive or the
+// steps cannot go on: when the edit box is locked, or when the window no
+// longer takes input (another window, or an error message, is in front).
+bool TUpDown::StillHeld() const {
+    const TForm* form = ParentForm();
+    return edit_ && edit_->Enabled() && !QApplication::activeModalWidget() && form
+        && form->AcceptsInput();
+}
+
+// Each repeat is timed from the one before, so the pace stays even however
+// late the event loop runs it; with the pointer off the arrow the repeats
+// go on without stepping, as a held button's do.
+void TUpDown::RepeatAt(std::uint64_t deadline) {
+    Clock().CallAt(deadline, [self = QPointer<TUpDown>(this), hold = holds_, deadline] {
+        if (!self || self->holds_ != hold || self->held_ == 0)
+            return;
+        if (!self->StillHeld()) {
+            self->LetGo();
+            return;
+        }
+        if (self->pointerOnHeld_)
+            self->Step(self->held_);
+        self->RepeatAt(std::max(deadline + RepeatIntervalMs * 1000, Clock().NowMicroseconds()));
+    });
 }
 
 void TUpDown::paintEvent(QPaintEvent*) {
@@ -71,6 +147,9 @@ void TUpDown::paintEvent(QPaintEvent*) {
         QStyleOptionButton button;
         button.initFrom(this);
         button.rect = halves[i];
+        // The arrow held down looks pressed.
+        if (held_ == (i == 0 ? +1 : -1))
+            button.state |= QStyle::State_Sunken;
         style()->drawControl(QStyle::CE_PushButtonBevel, &button, &painter, this);
         QStyleOption arrow;
         arrow.initFrom(this);

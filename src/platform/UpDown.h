@@ -4,6 +4,7 @@
 #include "platform/Edit.h"
 
 #include <QWidget>
+#include <cstdint>
 #include <functional>
 
 class TForm;
@@ -11,7 +12,9 @@ class TForm;
 // A pair of arrows attached against the right edge of an edit box. Each
 // step reads the box's number, moves it by one within Min..Max (no
 // wrap-around) and writes it back; OnChanging runs first and may refuse.
-// It responds only while its edit box is enabled.
+// It responds only while its edit box is enabled. An arrow held down
+// repeats, as a spin box's does: one step at once, then, after a pause,
+// a steady step while it stays held with the pointer on it.
 class TUpDown : public QWidget, public TControl, public TEditCompanion {
 public:
     explicit TUpDown(TForm& form);
@@ -29,12 +32,29 @@ public:
 
     std::function<void(bool& allowChange)> OnChanging;
 
+    // The wait from pressing an arrow to its first repeat, and between repeats.
+    static constexpr int RepeatDelayMs = 300;
+    static constexpr int RepeatIntervalMs = 100;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
+    // +1 for the upper arrow, -1 for the lower, 0 off both.
+    int ArrowAt(QPointF point) const;
+    void Hold(int direction);
+    void LetGo();
+    bool StillHeld() const;
+    void RepeatAt(std::uint64_t deadline);
+
     TEdit* edit_ = nullptr;
     int min_ = 0;
     int max_ = 100;
+    int held_ = 0; // the arrow held down, or 0
+    bool pointerOnHeld_ = false;
+    std::uint64_t holds_ = 0; // counts the presses, so a repeat knows its own
 };

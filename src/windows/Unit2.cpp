@@ -7,6 +7,7 @@
 #include "match/Rules.h"
 #include "platform/Application.h"
 #include "platform/Screen.h"
+#include "platform/Translation.h"
 #include "windows/Design.h"
 #include "windows/Unit3.h"
 
@@ -103,7 +104,7 @@ TForm2::TForm2() {
 }
 
 void TForm2::BuildDesign() {
-    SetCaption(" Tarvek Schatten");
+    SetCaption(Tr("Start", " Tarvek Schatten"));
     SetBorderStyle(TBorderStyle::bsSingle);
     SetBorderIcons({false, false, false});
     SetWindowState(TWindowState::wsMaximized);
@@ -114,8 +115,8 @@ void TForm2::BuildDesign() {
     SetTop(84);
     SetDesignVisible(true);
 
-    StartButton = MakeSideButton(*this, 472, "Beginnen");
-    StopButton = MakeSideButton(*this, 512, "Stoppen");
+    StartButton = MakeSideButton(*this, 472, Tr("Start", "Beginnen"));
+    StopButton = MakeSideButton(*this, 512, Tr("Start", "Stoppen"));
 
     Panel1 = new TPanel(*this);
     Panel1->SetBounds(32, 80, 361, 137);
@@ -123,21 +124,30 @@ void TForm2::BuildDesign() {
     Panel1->SetColor(clYellow);
     Panel1->SetFont(DesignFont("Tahoma", 32, true, clRed));
     Panel1->SetBevels(TBevelCut::bvRaised, TBevelCut::bvRaised, 3);
-    Panel1->SetHint("Jullie moeten in dit programma hoeken schatten.");
+    Panel1->SetHint(Tr("Start", "Jullie moeten in dit programma hoeken schatten."));
 
-    Label6 = MakeAngleLabel(
-        *this, 112, "Scherpe hoek: 0° < hoek < 90°", "Een scherpe hoek is kleiner dan 90 graden.");
-    Label7 = MakeAngleLabel(*this, 248, "Rechte hoek = 90°", "Een rechte hoek is 90 graden.");
-    Label8 = MakeAngleLabel(
-        *this, 384, "Stompe hoek: 90° < hoek < 180°", "Een stompe hoek is groter dan 90 graden.");
-    HelpButton = MakeSideButton(*this, 432, "Help");
+    Label6 = MakeAngleLabel(*this, 112, Tr("Start", "Scherpe hoek: 0° < hoek < 90°"),
+        Tr("Start", "Een scherpe hoek is kleiner dan 90 graden."));
+    Label7 = MakeAngleLabel(
+        *this, 248, Tr("Start", "Rechte hoek = 90°"), Tr("Start", "Een rechte hoek is 90 graden."));
+    Label8 = MakeAngleLabel(*this, 384, Tr("Start", "Stompe hoek: 90° < hoek < 180°"),
+        Tr("Start", "Een stompe hoek is groter dan 90 graden."));
+    HelpButton = MakeSideButton(*this, 432, Tr("Start", "Help"));
     Image1 = MakeImage(*this, 56);
     Image2 = MakeImage(*this, 184);
     Image3 = MakeImage(*this, 312);
 
-    StartButton->SetAccessibleDescription("Begint een nieuw spel.");
-    HelpButton->SetAccessibleDescription("Toont de spelregels.");
-    StopButton->SetAccessibleDescription("Sluit het programma af.");
+    StartButton->SetAccessibleDescription(Tr("Start", "Begint een nieuw spel."));
+    HelpButton->SetAccessibleDescription(Tr("Start", "Toont de spelregels."));
+    StopButton->SetAccessibleDescription(Tr("Start", "Sluit het programma af."));
+    // The board's title is nearly the same as this window's.
+    SetAccessibleName(Tr("Start", "Tarvek Schatten, beginscherm"));
+    Panel1->SetAccessibleName(Tr("Start", "Tarvek"));
+    Panel1->SetAccessibleDescription(
+        Tr("Start", "Jullie moeten in dit programma hoeken schatten."));
+    Image1->SetAccessibleName(Tr("Start", "Tekening van een scherpe hoek"));
+    Image2->SetAccessibleName(Tr("Start", "Tekening van een rechte hoek"));
+    Image3->SetAccessibleName(Tr("Start", "Tekening van een stompe hoek"));
 
     setTabOrder(StartButton, StopButton);
     setTabOrder(StopButton, HelpButton);
@@ -151,15 +161,21 @@ void TForm2::FormCreate() {
     SetHeight(Screen->WorkAreaHeight());
     ApplyScaleStep(*this, ScaleStep::Font, Scale);
 
+    // On a layout larger than designed the angle labels keep the window's
+    // font, which grows with the layout: scaled a second time they run into
+    // their drawings. The title then grows with the layout too.
+    const bool beyond = LayoutBeyondDesigned();
+    const auto& angleLabel = beyond ? WidthLeftTopHeight : WidthLeftTopHeightFont;
+    const auto& title = beyond ? WidthLeftTopHeightFont : WidthLeftTopHeight;
     ApplyScaleTable(
         {
             {Image1, LeftTopWidthHeight},
             {Image2, LeftTopWidthHeight},
             {Image3, LeftTopWidthHeight},
-            {Label6, WidthLeftTopHeightFont},
-            {Label7, WidthLeftTopHeightFont},
-            {Label8, WidthLeftTopHeightFont},
-            {Panel1, WidthLeftTopHeight},
+            {Label6, angleLabel},
+            {Label7, angleLabel},
+            {Label8, angleLabel},
+            {Panel1, title},
             {StopButton, WidthLeftTopHeight},
             {StartButton, WidthLeftTopHeight},
             {HelpButton, WidthLeftTopHeight},

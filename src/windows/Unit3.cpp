@@ -2,6 +2,9 @@
 
 #include "frame/layout/ScaleTable.h"
 #include "frame/layout/Scaling.h"
+#include "match/MatchState.h"
+#include "platform/Accessible.h"
+#include "platform/Translation.h"
 #include "windows/Design.h"
 // The start and help windows open each other (Help, Sluiten) through their
 // window variables, so each includes the other.
@@ -14,24 +17,27 @@ namespace {
 // The help text's background, RGB(245, 242, 197).
 constexpr TColor PaleCream = 0xC5F2F5;
 
-// Leading and trailing spaces are part of the text.
-const std::vector<std::string> HelpText {
-    "   ",
-    "De bedoeling is dat je gaat schatten hoe groot hoeken ",
-    "zijn. Schatten is iets anders dan raden! ",
-    "Als je antwoord precies goed is, win je 20 punten. ",
-    "Zit je er minder dan 20° naast, dan krijg je het verschil  ",
-    "tussen 20  en het aantal graden dat je er naast zit.",
-    "Voorbeeld:",
-    "  De hoek is in werkelijkheid 70° en je hebt 78° geschat.",
-    "  Je hebt dus 8° te veel. Je krijgt 20 - 8 = 12 punten.",
-    "Is het verschil groter dan 20°, dan krijg je geen punten.",
-    "Het is niet toegestaan om hoeken te meten!",
-    "",
-    "De speler die het eerst 250 punten behaalt, wint!",
-    "  ",
-    "   Succes!",
-};
+// Leading and trailing spaces are part of the text. The target is the one
+// the match is played to.
+std::vector<std::string> HelpText(std::int32_t target) {
+    return {
+        "   ",
+        Tr("Help", "De bedoeling is dat je gaat schatten hoe groot hoeken "),
+        Tr("Help", "zijn. Schatten is iets anders dan raden! "),
+        Tr("Help", "Als je antwoord precies goed is, win je 20 punten. "),
+        Tr("Help", "Zit je er minder dan 20° naast, dan krijg je het verschil  "),
+        Tr("Help", "tussen 20  en het aantal graden dat je er naast zit."),
+        Tr("Help", "Voorbeeld:"),
+        Tr("Help", "  De hoek is in werkelijkheid 70° en je hebt 78° geschat."),
+        Tr("Help", "  Je hebt dus 8° te veel. Je krijgt 20 - 8 = 12 punten."),
+        Tr("Help", "Is het verschil groter dan 20°, dan krijg je geen punten."),
+        Tr("Help", "Het is niet toegestaan om hoeken te meten!"),
+        "",
+        TrQ("Help", "De speler die het eerst %1 punten behaalt, wint!").arg(target).toStdString(),
+        "  ",
+        Tr("Help", "   Succes!"),
+    };
+}
 } // namespace
 
 TForm3::TForm3() {
@@ -42,7 +48,7 @@ TForm3::TForm3() {
 }
 
 void TForm3::BuildDesign() {
-    SetCaption(" Tarvek - Help");
+    SetCaption(Tr("Help", " Tarvek - Help"));
     SetBorderStyle(TBorderStyle::bsSingle);
     SetBorderIcons({true, false, false});
     SetColor(clSilver);
@@ -56,12 +62,13 @@ void TForm3::BuildDesign() {
     Memo1->SetReadOnly(true);
     Memo1->SetColor(PaleCream);
     Memo1->SetFont(DesignFont("MS Sans Serif", 13, true, clNavy));
-    Memo1->SetLines(HelpText);
+    Memo1->SetLines(HelpText(Match.Rules.Target));
 
-    Button1 = MakeButton(*this, 201, 312, 75, 25, "Sluiten");
+    Button1 = MakeButton(*this, 201, 312, 75, 25, Tr("Help", "Sluiten"));
 
-    Memo1->SetAccessibleName("Spelregels");
-    Button1->SetAccessibleDescription("Terug naar het beginscherm.");
+    Memo1->SetAccessibleName(Tr("Help", "Spelregels"));
+    Button1->SetAccessibleDescription(Tr("Help", "Terug naar het beginscherm."));
+    MarkAsDialog(*this);
 
     setTabOrder(Memo1, Button1);
 }
@@ -70,7 +77,7 @@ void TForm3::FormCreate() {
     ApplyScaleTable(
         {
             {this, WidthLeftTopHeightFont},
-            {Button1, WidthLeftTopHeightFont},
+            {Button1, WidthLeftTopHeightFontAgain},
             {Memo1, WidthLeftTopHeightFont},
         },
         ScaleToWordValue);

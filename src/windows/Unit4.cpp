@@ -3,7 +3,9 @@
 #include "board/tarvek.h"
 #include "frame/layout/ScaleTable.h"
 #include "frame/layout/Scaling.h"
+#include "match/MatchState.h"
 #include "platform/Screen.h"
+#include "platform/Translation.h"
 #include "windows/Design.h"
 #include "windows/Unit2.h"
 
@@ -30,10 +32,13 @@ TForm4::TForm4() {
     OnActivate = [this] { FormActivate(); };
     Edit1->OnKeyPress = [this](char16_t& key) { Edit1KeyPress(key); };
     Edit2->OnKeyPress = [this](char16_t& key) { Edit2KeyPress(key); };
+    // Until the players enter theirs, the match knows them by the fields'
+    // default names.
+    Match.Names = {Edit1->Text(), Edit2->Text()};
 }
 
 void TForm4::BuildDesign() {
-    SetCaption(" Vul je naam in en druk op ENTER");
+    SetCaption(Tr("NameEntry", " Vul je naam in en druk op ENTER"));
     SetBorderStyle(TBorderStyle::bsSingle);
     SetBorderIcons({false, false, false});
     SetColor(clAqua);
@@ -42,14 +47,14 @@ void TForm4::BuildDesign() {
     SetLeft(17);
     SetTop(328);
 
-    Edit1 = MakeNameEdit(*this, 40, "Speler links", true);
-    Edit2 = MakeNameEdit(*this, 80, "Speler rechts", false);
-    Label1 = MakeLabel(*this, 56, 40, "Speler 1, vul je naam in:");
-    Label2 = MakeLabel(*this, 56, 88, "Speler 2, vul je naam in:");
-    Edit1->SetAccessibleName("Naam van speler 1 (links)");
-    Edit2->SetAccessibleName("Naam van speler 2 (rechts)");
+    Edit1 = MakeNameEdit(*this, 40, Tr("NameEntry", "Speler links"), true);
+    Edit2 = MakeNameEdit(*this, 80, Tr("NameEntry", "Speler rechts"), false);
+    Label1 = MakeLabel(*this, 56, 40, Tr("NameEntry", "Speler 1, vul je naam in:"));
+    Label2 = MakeLabel(*this, 56, 88, Tr("NameEntry", "Speler 2, vul je naam in:"));
+    Edit1->SetAccessibleName(Tr("NameEntry", "Naam van speler 1 (links)"));
+    Edit2->SetAccessibleName(Tr("NameEntry", "Naam van speler 2 (rechts)"));
     for (TEdit* edit : {Edit1, Edit2})
-        edit->SetAccessibleDescription("Typ je naam en druk op Enter.");
+        edit->SetAccessibleDescription(Tr("NameEntry", "Typ je naam en druk op Enter."));
     setTabOrder(Edit1, Edit2);
 }
 
@@ -64,10 +69,10 @@ void TForm4::FormCreate() {
 
     ApplyScaleTable(
         {
-            {Label1, WidthLeftTopHeightFont},
-            {Label2, WidthLeftTopHeightFont},
-            {Edit1, WidthLeftTopHeightFont},
-            {Edit2, WidthLeftTopHeightFont},
+            {Label1, WidthLeftTopHeightFontAgain},
+            {Label2, WidthLeftTopHeightFontAgain},
+            {Edit1, WidthLeftTopHeightFontAgain},
+            {Edit2, WidthLeftTopHeightFontAgain},
         },
         Scale);
 }
@@ -86,11 +91,12 @@ void TForm4::Edit1KeyPress(char16_t& key) {
     Edit2->SetFocus();
 }
 
-// Both names go onto the board, and the start window opens for the rest of
-// the run. The edits keep the names: the winner text is read from them.
+// Both names go to the match and onto the board, and the start window
+// opens for the rest of the run.
 void TForm4::Edit2KeyPress(char16_t& key) {
     if (key != EnterKey)
         return;
+    Match.Names = {Edit1->Text(), Edit2->Text()};
     Form2->SetEnabled(true);
     Form2->StartButton->SetEnabled(true);
     Form2->StopButton->SetEnabled(true);

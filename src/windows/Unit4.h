@@ -5,7 +5,7 @@
 #include "platform/Label.h"
 
 // The name entry window: the first window, where the two players type their
-// names. Its edit fields keep the names for the whole run.
+// names, which it hands to the match.
 class TForm4 : public TForm {
 public:
     TForm4();

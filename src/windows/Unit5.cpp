@@ -3,13 +3,19 @@
 #include "board/tarvek.h"
 #include "frame/layout/ScaleTable.h"
 #include "frame/layout/Scaling.h"
+#include "platform/Accessible.h"
 #include "platform/Screen.h"
+#include "platform/Translation.h"
 #include "windows/Design.h"
 #include "windows/Unit2.h"
 
 #include <algorithm>
 
 TForm5* Form5 = nullptr;
+
+std::string WinnerSentence(const std::string& name) {
+    return TrQ("Winner", "%1 heeft gewonnen!").arg(QString::fromStdString(name)).toStdString();
+}
 
 TForm5::TForm5() {
     BuildDesign();
@@ -20,7 +26,7 @@ TForm5::TForm5() {
 }
 
 void TForm5::BuildDesign() {
-    SetCaption(" Winnaar");
+    SetCaption(Tr("Winner", " Winnaar"));
     SetBorderStyle(TBorderStyle::bsSizeable);
     SetBorderIcons({false, false, false});
     SetPosition(TPosition::poScreenCenter);
@@ -31,8 +37,11 @@ void TForm5::BuildDesign() {
     const TFont winnerFont = DesignFont("Times New Roman", 32, true, clWindowText);
     WinnaarLabel = MakeLabel(*this, 24, 45, "winnaarlabel", &winnerFont);
 
-    Button1 = MakeButton(*this, 230, 104, 75, 25, "OK");
-    Button1->SetAccessibleName("OK, terug naar het beginscherm");
+    Button1 = MakeButton(*this, 230, 104, 75, 25, Tr("Winner", "OK"));
+    Button1->SetAccessibleName(Tr("Winner", "OK, terug naar het beginscherm"));
+    // What a screen reader is told of this window beyond its texts.
+    MarkAsDialog(*this);
+    WinnaarLabel->SetPlaceholderName(Tr("Winner", "Nog geen winnaar"));
     RememberLayout();
 }
 
@@ -41,10 +50,15 @@ void TForm5::FormCreate() {
         {
             {this, WidthLeftTopHeightFont},
             {WinnaarLabel, WidthLeftTopHeightFont},
-            {Button1, WidthLeftTopHeightFont},
+            {Button1, WidthLeftTopHeightFontAgain},
         },
         Scale);
     RememberLayout();
+}
+
+void TForm5::AnnounceWinner(const std::string& before) {
+    Announce(
+        *this, before.empty() ? WinnaarLabel->Caption() : before + " " + WinnaarLabel->Caption());
 }
 
 // The scaled bounds are the window's outer bounds, frame included.

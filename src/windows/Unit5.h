@@ -4,6 +4,8 @@
 #include "platform/Form.h"
 #include "platform/Label.h"
 
+#include <string>
+
 // The winner window: names the winner at the end of a match.
 class TForm5 : public TForm {
 public:
@@ -16,6 +18,9 @@ public:
     void FormShow();
     void Button1Click();
     void FormClose(TCloseAction& action);
+    // Tells a screen reader the winner, after what came before it (the last
+    // round's outcome, or nothing).
+    void AnnounceWinner(const std::string& before);
 
 private:
     void BuildDesign();
@@ -30,3 +35,6 @@ private:
 };
 
 extern TForm5* Form5;
+
+// What the winner window says of the winner: "Anna heeft gewonnen!".
+std::string WinnerSentence(const std::string& name);

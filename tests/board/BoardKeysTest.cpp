@@ -1,6 +1,7 @@
 #include "board/BoardRound.h"
 #include "match/MatchState.h"
 #include "platform/Application.h"
+#include "support/RulesForTests.h"
 #include "windows/Unit2.h"
 #include "windows/Unit5.h"
 
@@ -93,7 +94,7 @@ TEST_F(BoardKeys, AltSDoesNothingWhileStopCannotBePressed) {
         sweeping = Match.Confirmed1 && Match.Confirmed2 && !Player(1).Measured->Visible();
         pushedDuringSweep = PressAltS(Form1);
     });
-    Match.Scores = {240, 0};
+    Match.Scores = {OneExactRoundFromWinning(Match.Rules), 0};
     Confirm(Player(1).Edit->Enabled() ? Off(0) : FarOff());
     EXPECT_TRUE(sweeping);
     EXPECT_FALSE(pushedDuringSweep);

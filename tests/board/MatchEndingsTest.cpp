@@ -1,7 +1,7 @@
 #include "board/BoardRound.h"
 #include "match/MatchState.h"
 #include "platform/Sound.h"
-#include "windows/Unit4.h"
+#include "support/RulesForTests.h"
 #include "windows/Unit5.h"
 
 #include <string>
@@ -11,33 +11,34 @@ namespace {
 
 using MatchEnding = BoardRound;
 
-// A round after which both totals are equal and at least 250 names no
+// A round after which both totals are equal and at least the target names no
 // winner: the board goes on as between any two rounds, and the next round
 // that separates the totals decides the match.
-TEST_F(MatchEnding, EqualTotalsOf250OrMorePlayOnUntilARoundSeparatesThem) {
+TEST_F(MatchEnding, EqualTotalsAtOrPastTheTargetPlayOnUntilARoundSeparatesThem) {
+    // Totals and the equal totals after the round, from the target.
     const struct {
         int Totals[2];
         int Off[2];
-        const char* Equal;
+        int Equal;
     } cases[] = {
-        {{240, 240}, {0, 0}, "260"},
-        {{235, 245}, {5, 15}, "250"},
-        {{290, 285}, {15, 10}, "295"},
+        {{-10, -10}, {0, 0}, 10},
+        {{-15, -5}, {5, 15}, 0},
+        {{40, 35}, {15, 10}, 45},
     };
-    Form4->Edit1->SetText("Anna");
-    Form4->Edit2->SetText("Bram");
+    Match.Names = {"Anna", "Bram"};
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.Equal);
+        const std::string equal = std::to_string(FromTarget(Match.Rules, c.Equal));
+        SCOPED_TRACE(equal);
         StartMatchOnBoard();
         Settle();
         StartRound();
-        Match.Scores = {c.Totals[0], c.Totals[1]};
+        Match.Scores = {FromTarget(Match.Rules, c.Totals[0]), FromTarget(Match.Rules, c.Totals[1])};
         const int first = FocusedWidget() == Player(1).Edit ? 1 : 2;
         Confirm(Off(c.Off[first - 1]));
         Confirm(Off(c.Off[2 - first]));
 
-        EXPECT_EQ(Player(1).Score->Caption(), c.Equal);
-        EXPECT_EQ(Player(2).Score->Caption(), c.Equal);
+        EXPECT_EQ(Player(1).Score->Caption(), equal);
+        EXPECT_EQ(Player(2).Score->Caption(), equal);
         EXPECT_FALSE(Form5->Visible());
         EXPECT_FALSE(Match.MatchDecided);
         EXPECT_TRUE(Match.GameActive);
@@ -66,7 +67,7 @@ TEST_F(MatchEnding, EqualTotalsOf250OrMorePlayOnUntilARoundSeparatesThem) {
 // waits for the last point.
 TEST_F(MatchEnding, TheDecidingRoundCountsUpWithTheFigureStillDrawn) {
     StartRound();
-    Match.Scores = {240, 240};
+    Match.Scores = {FromTarget(Match.Rules, -10), FromTarget(Match.Rules, -10)};
     Form1->RepaintFromScratch();
     const int figure = FigurePixels();
     ASSERT_GT(figure, 0);
@@ -78,7 +79,7 @@ TEST_F(MatchEnding, TheDecidingRoundCountsUpWithTheFigureStillDrawn) {
         winnerWindowDuringCountUp |= Form5->Visible();
     });
 
-    // Player 1 is exact, player 2 far off: 260 against 240.
+    // Player 1 is exact, player 2 far off: 10 past the target against 10 short.
     const bool player1First = FocusedWidget() == Player(1).Edit;
     Confirm(player1First ? Off(0) : FarOff());
     Confirm(player1First ? FarOff() : Off(0));

@@ -13,8 +13,9 @@
 
 namespace {
 
-// On a screen wider than 4:3 the board keeps to the layout's width and the
-// start window shows beside it, enabled. A match runs on the board.
+// The start window lies enabled behind the board on a wide screen, where a
+// window manager may still bring it forward or pass it a click. A match runs
+// on the board.
 class MatchOnAWideScreen : public BoardTest {
 protected:
     void SetUp() override {
@@ -28,7 +29,7 @@ protected:
         Settle();
     }
 
-    // What a child can do to the start window beside the board.
+    // What a child can do to the start window behind the board.
     static void UseTheStartWindow() {
         Click(Form2->StartButton);
         PressKey(Form2->StartButton, Qt::Key_Return);

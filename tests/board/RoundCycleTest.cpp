@@ -4,6 +4,7 @@
 #include "board/tarvek.h"
 #include "frame/start/CommandLine.h"
 #include "match/MatchState.h"
+#include "support/RulesForTests.h"
 #include "windows/Unit2.h"
 #include "windows/Unit4.h"
 #include "windows/Unit5.h"
@@ -207,22 +208,22 @@ TEST_F(BoardRound, StopWhilePlayerTwoEntersLeavesPlayerTwoToOpenTheNextMatch) {
 }
 
 TEST_F(BoardRound, PlaysToAWinnerAndWritesTheWinnerTextIntoTheWinnerWindow) {
-    Form4->Edit1->setText("Anna");
-    Form4->Edit2->setText("Bram");
-    // Player 2 scores 20 a round, player 1 nothing: 13 rounds make 260.
-    for (int round = 1; round <= 13 && !Match.MatchDecided; ++round) {
+    Match.Names = {"Anna", "Bram"};
+    // Player 2 scores 20 a round, player 1 nothing: 13 rounds to 250.
+    const int rounds = ExactRoundsToWin(Match.Rules);
+    for (int round = 1; round <= rounds && !Match.MatchDecided; ++round) {
         SCOPED_TRACE(round);
         StartRound();
         const bool player1First = FocusedWidget() == Player(1).Edit;
         const std::string player1 = FarOff();
         Confirm(player1First ? player1 : Off(0));
         Confirm(player1First ? Off(0) : player1);
-        EXPECT_EQ(Match.MatchDecided, round == 13);
+        EXPECT_EQ(Match.MatchDecided, round == rounds);
     }
 
     EXPECT_EQ(Form5->WinnaarLabel->Caption(), "Bram heeft gewonnen!");
     EXPECT_TRUE(Form5->Visible());
-    EXPECT_EQ(Player(2).Score->Caption(), "260");
+    EXPECT_EQ(Player(2).Score->Caption(), std::to_string(rounds * Match.Rules.ExactPoints));
     EXPECT_FALSE(Match.GameActive);
     EXPECT_TRUE(Form1->Button1->Focused());
     EXPECT_TRUE(Form1->Volgendebutton->Enabled());
@@ -279,12 +280,14 @@ TEST_F(BoardRound, StartedQuietItPlaysAWholeScoredRoundWithoutABeep) {
     } cases[] = {
         {{"tarvek2000"}, 1 + 20 + 17},
         {{"tarvek2000", "--stil"}, 0},
+        {{"tarvek2000", "--geluid", "uit"}, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Arguments.join(' ').toStdString());
         const CommandLine commandLine = ReadCommandLine(c.Arguments);
         ASSERT_FALSE(commandLine.ExitCode);
-        ApplyCommandLine(commandLine);
+        std::vector<SettingsProblem> problems;
+        ApplySettings(LoadSettings(commandLine.Given, {}, problems));
         StartMatchOnBoard();
         Settle();
         StartRound();
@@ -353,7 +356,7 @@ TEST_F(BoardRound, EnablesOnlyTheInputsOfTheStateItIsIn) {
     EnterIntoFocus();
     watcher.stop();
     look("between rounds");
-    Match.Scores = {240, 240};
+    Match.Scores = {FromTarget(Match.Rules, -10), FromTarget(Match.Rules, -10)};
     StartRound();
     Confirm(Off(0));
     Confirm(FarOff());

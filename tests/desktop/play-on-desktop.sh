@@ -10,6 +10,10 @@
 #   and after a roll-up)
 set -u
 export QT_QPA_PLATFORM=xcb
+# The windows are found by their Dutch titles: the game speaks Dutch here
+# whatever the desktop's language, and reads no settings file of the machine.
+export LANG=nl_NL.UTF-8
+unset LANGUAGE LC_ALL LC_MESSAGES
 game=$1 wm=$2 size=$3 scenario=$4
 width=${size%x*}
 height=${size#*x}
@@ -20,6 +24,7 @@ help_window=" Tarvek - Help"
 board=" Tarvek schatten"
 
 work=$(mktemp -d)
+export XDG_CONFIG_HOME="$work/config" XDG_CONFIG_DIRS="$work/config-dirs"
 pids=()
 # The desktop's accessibility bus is not wanted here.
 export NO_AT_BRIDGE=1 GTK_A11Y=none
@@ -266,10 +271,7 @@ bounds)
     expect_in_front "$start_window"
     click_in "$start_window" 749 484 # Beginnen
     expect_in_front "$board"
-    read -r area_left area_top area_width area_height < <(work_area)
-    board_width=$(scale_exact 800)
-    ((board_width > area_width)) && board_width=$area_width
-    expect_bounds "$board" "$area_left" "$area_top" "$board_width" "$area_height"
+    expect_bounds "$board" $(work_area)
     disturb "$board"
     shot board
     ;;

@@ -2,6 +2,7 @@
 #include "match/Rules.h"
 #include "runtime/Errors.h"
 #include "runtime/Random.h"
+#include "support/RulesForTests.h"
 
 #include <array>
 #include <bit>
@@ -15,19 +16,18 @@
 
 namespace {
 
-const std::array<std::string, 2> Names {"Speler links", "Speler rechts"};
 const BoardBounds Board {0, 0, 800, 575};
 
 // Every field of the record, so a test can show that a call left all of them alone.
 auto Fields(const MatchState& s) {
     return std::make_tuple(s.GameActive.Raw(), s.Angle, s.Scores, s.DegreeSign, s.MatchDecided,
         s.BaseDirection, s.CenterX, s.CenterY, s.DegToRad, s.LegLength, s.Confirmed1, s.Confirmed2,
-        s.Turn, s.Estimates);
+        s.Turn, s.Estimates, s.Rules.Target, s.Names);
 }
 
 // A fresh record per test, and a clock that advances with every Randomize so
 // consecutive rounds draw from different seeds.
-class MatchRules : public ::testing::Test {
+class MatchCore : public ::testing::Test {
 protected:
     void SetUp() override {
         SetRandomizeClock([this] { return clockTicks++; });
@@ -46,6 +46,22 @@ protected:
     MatchState state;
     std::uint32_t clockTicks = 1;
 };
+
+// --- The rules' values -----------------------------------------------------
+
+// The game as it has always been played, and the range a school may set.
+TEST(RuleValues, TheDefaultsAreAMatchTo250With20PointsForAnExactEstimate) {
+    const MatchRules rules;
+    EXPECT_EQ(rules.Target, 250);
+    EXPECT_EQ(rules.ExactPoints, 20);
+    EXPECT_EQ(rules.SmallestAngle, 5);
+    EXPECT_EQ(rules.LargestAngle, 179);
+    EXPECT_EQ(rules.SmallestEstimate, 1);
+    EXPECT_EQ(rules.LargestEstimate, 180);
+    EXPECT_EQ(MatchState {}.Rules.Target, 250);
+    EXPECT_EQ(LowestTarget, 50);
+    EXPECT_EQ(HighestTarget, 1000);
+}
 
 // --- Points ---------------------------------------------------------------
 
@@ -68,7 +84,8 @@ TEST(Points, FallOffOnePerDegreeAndStopAtTwentyOff) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.angle) + " vs " + std::to_string(c.estimate));
-        EXPECT_EQ(PointsForDifference(EstimateDifference(c.angle, c.estimate)), c.points);
+        EXPECT_EQ(
+            PointsForDifference(MatchRules {}, EstimateDifference(c.angle, c.estimate)), c.points);
     }
 }
 
@@ -81,7 +98,7 @@ TEST(Points, DifferenceIsSymmetricAndRaisesOnOverflow) {
 
 // --- Confirming estimates -------------------------------------------------
 
-TEST_F(MatchRules, EstimatesOutsideOneTo180AreRefusedWithoutChangingAnything) {
+TEST_F(MatchCore, EstimatesOutsideOneTo180AreRefusedWithoutChangingAnything) {
     StartWithRound();
     for (const std::uint8_t player : {1, 2}) {
         state.Turn = player;
@@ -95,7 +112,7 @@ TEST_F(MatchRules, EstimatesOutsideOneTo180AreRefusedWithoutChangingAnything) {
     }
 }
 
-TEST_F(MatchRules, TheFirstEstimatePassesTheTurnAndTheSecondCompletesTheRound) {
+TEST_F(MatchCore, TheFirstEstimatePassesTheTurnAndTheSecondCompletesTheRound) {
     for (const std::int32_t value : {1, 180}) {
         for (const std::uint8_t opener : {1, 2}) {
             SCOPED_TRACE(std::to_string(opener) + " opens with " + std::to_string(value));
@@ -116,7 +133,7 @@ TEST_F(MatchRules, TheFirstEstimatePassesTheTurnAndTheSecondCompletesTheRound) {
     }
 }
 
-TEST_F(MatchRules, TheSecondToConfirmOpensTheNextRound) {
+TEST_F(MatchCore, TheSecondToConfirmOpensTheNextRound) {
     state.Turn = 1; // as the board sets it when it is created
     StartMatch(state);
     const std::uint8_t expectedOpeners[] = {1, 2, 1, 2, 1};
@@ -131,7 +148,7 @@ TEST_F(MatchRules, TheSecondToConfirmOpensTheNextRound) {
     }
 }
 
-TEST_F(MatchRules, PassTurnAlternatesBetweenTheTwoPlayers) {
+TEST_F(MatchCore, PassTurnAlternatesBetweenTheTwoPlayers) {
     state.Turn = 1;
     PassTurn(state);
     EXPECT_EQ(state.Turn, 2);
@@ -141,11 +158,11 @@ TEST_F(MatchRules, PassTurnAlternatesBetweenTheTwoPlayers) {
 
 // --- Starting and stopping ------------------------------------------------
 
-TEST_F(MatchRules, ANewMatchOpensWithThePlayerWhoConfirmedLastInThePreviousOne) {
+TEST_F(MatchCore, ANewMatchOpensWithThePlayerWhoConfirmedLastInThePreviousOne) {
     StartWithRound();
     ASSERT_EQ(ConfirmEstimate(state, 1, 90), ConfirmOutcome::TurnPassed);
     ASSERT_EQ(ConfirmEstimate(state, 2, 90), ConfirmOutcome::RoundComplete);
-    ScoreRound(state, {90, 90}, Names);
+    ScoreRound(state, {90, 90});
     ASSERT_EQ(state.Turn, 2);
 
     StartMatch(state);
@@ -153,7 +170,7 @@ TEST_F(MatchRules, ANewMatchOpensWithThePlayerWhoConfirmedLastInThePreviousOne) 
     EXPECT_EQ(state.Turn, 2);
 }
 
-TEST_F(MatchRules, StoppingWhilePlayerTwoIsToConfirmKeepsPlayerTwoOnTurn) {
+TEST_F(MatchCore, StoppingWhilePlayerTwoIsToConfirmKeepsPlayerTwoOnTurn) {
     StartWithRound();
     ASSERT_EQ(ConfirmEstimate(state, 1, 90), ConfirmOutcome::TurnPassed);
     ASSERT_EQ(state.Turn, 2);
@@ -166,10 +183,10 @@ TEST_F(MatchRules, StoppingWhilePlayerTwoIsToConfirmKeepsPlayerTwoOnTurn) {
     EXPECT_EQ(ConfirmEstimate(state, 2, 90), ConfirmOutcome::TurnPassed);
 }
 
-TEST_F(MatchRules, StartAndStopLeaveTurnConfirmationsEstimatesAndGeometryAlone) {
+TEST_F(MatchCore, StartAndStopLeaveTurnConfirmationsEstimatesAndGeometryAlone) {
     StartWithRound();
     ConfirmEstimate(state, 1, 40);
-    ScoreRound(state, {40, 50}, Names);
+    ScoreRound(state, {40, 50});
     const auto kept = [](const MatchState& s) {
         return std::make_tuple(s.Turn, s.Confirmed1, s.Confirmed2, s.Estimates, s.CenterX,
             s.CenterY, s.LegLength, s.DegToRad, s.BaseDirection);
@@ -182,9 +199,9 @@ TEST_F(MatchRules, StartAndStopLeaveTurnConfirmationsEstimatesAndGeometryAlone) 
     EXPECT_EQ(kept(state), before);
 }
 
-TEST_F(MatchRules, StopEndsTheMatchAndClearsTheAngleButKeepsTheTotals) {
+TEST_F(MatchCore, StopEndsTheMatchAndClearsTheAngleButKeepsTheTotals) {
     StartWithRound();
-    ScoreRound(state, {state.Angle, state.Angle}, Names);
+    ScoreRound(state, {state.Angle, state.Angle});
     ASSERT_EQ(state.Scores, (std::array<std::int32_t, 2> {20, 20}));
 
     StopMatch(state);
@@ -194,9 +211,9 @@ TEST_F(MatchRules, StopEndsTheMatchAndClearsTheAngleButKeepsTheTotals) {
     EXPECT_EQ(state.Scores, (std::array<std::int32_t, 2> {20, 20}));
 }
 
-TEST_F(MatchRules, StartClearsAngleTotalsAndDecisionAndStoresTrueAsAllBitsSet) {
+TEST_F(MatchCore, StartClearsAngleTotalsAndDecisionAndStoresTrueAsAllBitsSet) {
     state.Angle = 77;
-    state.Scores = {257, 245};
+    state.Scores = {FromTarget(state.Rules, 7), FromTarget(state.Rules, -5)};
     state.MatchDecided = true;
 
     StartMatch(state);
@@ -215,109 +232,124 @@ TEST(LongBoolValue, ReadsAnyNonZeroRawValueAsTrue) {
 
 // --- Scoring and deciding -------------------------------------------------
 
-TEST_F(MatchRules, ScoringARoundAddsPointsAndDecidesOnceATotalReaches250AndTheyDiffer) {
+// The totals are given from the target, and the table is played at the
+// default target and at the lowest and a short one a school may set.
+TEST_F(MatchCore, ScoringARoundAddsPointsAndDecidesOnceATotalReachesTheTargetAndTheyDiffer) {
     const struct {
         const char* what;
-        std::array<std::int32_t, 2> before;
+        std::array<std::int32_t, 2> before; // from the target
         std::array<std::int32_t, 2> estimates; // against an angle of 90
         std::array<std::int32_t, 2> points;
-        std::array<std::int32_t, 2> after;
-        std::optional<std::string> winner;
+        std::array<std::int32_t, 2> after; // from the target
+        std::optional<std::uint8_t> winner;
     } cases[] = {
-        {"player 1 passes 250", {245, 240}, {82, 75}, {12, 5}, {257, 245},
-            "Speler links heeft gewonnen!"},
-        {"both pass 250, player 1 higher", {242, 240}, {90, 95}, {20, 15}, {262, 255},
-            "Speler links heeft gewonnen!"},
-        {"both pass 250, player 2 higher", {240, 245}, {85, 90}, {15, 20}, {255, 265},
-            "Speler rechts heeft gewonnen!"},
-        {"player 1 reaches exactly 250", {230, 200}, {90, 180}, {20, 0}, {250, 200},
-            "Speler links heeft gewonnen!"},
-        {"player 2 reaches exactly 250", {200, 240}, {1, 100}, {0, 10}, {200, 250},
-            "Speler rechts heeft gewonnen!"},
-        {"equal past 250", {240, 235}, {95, 90}, {15, 20}, {255, 255}, std::nullopt},
-        {"just short of 250", {229, 100}, {90, 5}, {20, 0}, {249, 100}, std::nullopt},
+        {"player 1 passes the target", {-5, -10}, {82, 75}, {12, 5}, {7, -5}, 1},
+        {"both pass it, player 1 higher", {-8, -10}, {90, 95}, {20, 15}, {12, 5}, 1},
+        {"both pass it, player 2 higher", {-10, -5}, {85, 90}, {15, 20}, {5, 15}, 2},
+        {"player 1 reaches it exactly", {-20, -50}, {90, 180}, {20, 0}, {0, -50}, 1},
+        {"player 2 reaches it exactly", {-50, -10}, {1, 100}, {0, 10}, {-50, 0}, 2},
+        {"equal past it", {-10, -15}, {95, 90}, {15, 20}, {5, 5}, std::nullopt},
+        {"just short of it", {-21, -40}, {90, 5}, {20, 0}, {-1, -40}, std::nullopt},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        MatchState round;
-        StartMatch(round);
-        round.Angle = 90;
-        round.Scores = c.before;
+    for (const std::int32_t target : {250, LowestTarget, 100}) {
+        MatchRules rules;
+        rules.Target = target;
+        const auto fromTarget = [&](const std::array<std::int32_t, 2>& offsets) {
+            return std::array<std::int32_t, 2> {
+                FromTarget(rules, offsets[0]), FromTarget(rules, offsets[1])};
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + ", target " + std::to_string(target));
+            MatchState round;
+            round.Rules = rules;
+            StartMatch(round);
+            round.Angle = 90;
+            round.Scores = fromTarget(c.before);
 
-        MatchState twoSteps = round;
+            MatchState twoSteps = round;
 
-        const RoundResult result = ScoreRound(round, c.estimates, Names);
-        EXPECT_EQ(result.Points, c.points);
-        EXPECT_EQ(round.Scores, c.after);
-        EXPECT_EQ(round.Estimates, c.estimates);
-        EXPECT_EQ(result.WinnerText, c.winner);
-        EXPECT_EQ(round.MatchDecided, c.winner.has_value());
-        EXPECT_EQ(static_cast<bool>(round.GameActive), !c.winner.has_value());
+            const RoundResult result = ScoreRound(round, c.estimates);
+            EXPECT_EQ(result.Points, c.points);
+            EXPECT_EQ(round.Scores, fromTarget(c.after));
+            EXPECT_EQ(round.Estimates, c.estimates);
+            EXPECT_EQ(result.Winner, c.winner);
+            EXPECT_EQ(round.MatchDecided, c.winner.has_value());
+            EXPECT_EQ(static_cast<bool>(round.GameActive), !c.winner.has_value());
 
-        // The same round in the board's two steps: the points leave the
-        // match on, whatever the totals, until the decision.
-        const std::optional<RoundScore> score = ScoreEstimates(twoSteps, c.estimates);
-        ASSERT_TRUE(score);
-        EXPECT_EQ(score->Points, c.points);
-        EXPECT_EQ(score->TotalsBefore, c.before);
-        EXPECT_EQ(twoSteps.Scores, c.after);
-        EXPECT_EQ(twoSteps.GameActive.Raw(), -1);
-        EXPECT_FALSE(twoSteps.MatchDecided);
-        EXPECT_EQ(DecideMatch(twoSteps, Names), c.winner);
-        EXPECT_EQ(Fields(twoSteps), Fields(round));
+            // The same round in the board's two steps: the points leave the
+            // match on, whatever the totals, until the decision.
+            const std::optional<RoundScore> score = ScoreEstimates(twoSteps, c.estimates);
+            ASSERT_TRUE(score);
+            EXPECT_EQ(score->Points, c.points);
+            EXPECT_EQ(score->TotalsBefore, fromTarget(c.before));
+            EXPECT_EQ(twoSteps.Scores, fromTarget(c.after));
+            EXPECT_EQ(twoSteps.GameActive.Raw(), -1);
+            EXPECT_FALSE(twoSteps.MatchDecided);
+            EXPECT_EQ(DecideMatch(twoSteps), c.winner);
+            EXPECT_EQ(Fields(twoSteps), Fields(round));
+        }
     }
 }
 
-TEST_F(MatchRules, EqualTotalsPast250PlayOnUntilARoundSeparatesThem) {
+// The rules are the state's: the same totals win one match and not another.
+TEST_F(MatchCore, TheSameTotalsDecideAShortMatchButNotALongOne) {
+    for (const std::int32_t target : {100, 250}) {
+        SCOPED_TRACE(target);
+        MatchState round;
+        round.Rules.Target = target;
+        StartMatch(round);
+        round.Angle = 90;
+        round.Scores = {90, 40};
+        EXPECT_EQ(ScoreRound(round, {90, 90}).Winner,
+            target == 100 ? std::optional<std::uint8_t> {1} : std::nullopt);
+        EXPECT_EQ(round.Scores, (std::array<std::int32_t, 2> {110, 60}));
+    }
+}
+
+TEST_F(MatchCore, EqualTotalsPastTheTargetPlayOnUntilARoundSeparatesThem) {
     StartMatch(state);
     state.Angle = 90;
-    state.Scores = {240, 235};
-    ASSERT_FALSE(ScoreRound(state, {95, 90}, Names).WinnerText);
-    ASSERT_EQ(state.Scores, (std::array<std::int32_t, 2> {255, 255}));
+    state.Scores = {FromTarget(state.Rules, -10), FromTarget(state.Rules, -15)};
+    ASSERT_FALSE(ScoreRound(state, {95, 90}).Winner);
+    const std::int32_t equal = FromTarget(state.Rules, 5);
+    ASSERT_EQ(state.Scores, (std::array<std::int32_t, 2> {equal, equal}));
 
     // A round in which both score alike still decides nothing.
-    EXPECT_FALSE(ScoreRound(state, {80, 100}, Names).WinnerText);
-    EXPECT_EQ(state.Scores, (std::array<std::int32_t, 2> {265, 265}));
+    EXPECT_FALSE(ScoreRound(state, {80, 100}).Winner);
+    EXPECT_EQ(state.Scores, (std::array<std::int32_t, 2> {equal + 10, equal + 10}));
     EXPECT_FALSE(state.MatchDecided);
     EXPECT_EQ(state.GameActive.Raw(), -1);
 
-    const RoundResult decider = ScoreRound(state, {120, 91}, Names);
-    EXPECT_EQ(decider.WinnerText, "Speler rechts heeft gewonnen!");
-    EXPECT_EQ(state.Scores, (std::array<std::int32_t, 2> {265, 284}));
+    const RoundResult decider = ScoreRound(state, {120, 91});
+    EXPECT_EQ(decider.Winner, 2);
+    EXPECT_EQ(state.Scores, (std::array<std::int32_t, 2> {equal + 10, equal + 29}));
     EXPECT_TRUE(state.MatchDecided);
     EXPECT_FALSE(state.GameActive);
 }
 
-TEST_F(MatchRules, AnEmptyWinnerNameLeavesOnlyTheSuffix) {
-    StartMatch(state);
-    state.Angle = 90;
-    state.Scores = {245, 0};
-    EXPECT_EQ(ScoreRound(state, {90, 90}, {"", "Speler rechts"}).WinnerText, " heeft gewonnen!");
-}
-
-TEST_F(MatchRules, ScoringWithoutAnActiveMatchChangesNothing) {
+TEST_F(MatchCore, ScoringWithoutAnActiveMatchChangesNothing) {
     StartWithRound();
-    state.Scores = {245, 240};
+    state.Scores = {FromTarget(state.Rules, -5), FromTarget(state.Rules, -10)};
     StopMatch(state);
     state.Angle = 90;
     const auto before = Fields(state);
 
-    const RoundResult result = ScoreRound(state, {90, 90}, Names);
+    const RoundResult result = ScoreRound(state, {90, 90});
     EXPECT_EQ(Fields(state), before);
     EXPECT_EQ(result.Points, (std::array<std::int32_t, 2> {0, 0}));
-    EXPECT_FALSE(result.WinnerText);
+    EXPECT_FALSE(result.Winner);
 
     // Nor does either step alone, even with totals that would name a winner.
-    state.Scores = {260, 240};
+    state.Scores = {FromTarget(state.Rules, 10), FromTarget(state.Rules, -10)};
     const auto stopped = Fields(state);
     EXPECT_FALSE(ScoreEstimates(state, {90, 90}));
-    EXPECT_FALSE(DecideMatch(state, Names));
+    EXPECT_FALSE(DecideMatch(state));
     EXPECT_EQ(Fields(state), stopped);
 }
 
 // --- Drawing a round ------------------------------------------------------
 
-TEST_F(MatchRules, NewRoundTakesTheFigureGeometryFromTheBoardBounds) {
+TEST_F(MatchCore, NewRoundTakesTheFigureGeometryFromTheBoardBounds) {
     const struct {
         BoardBounds board;
         std::int32_t centerX;
@@ -340,13 +372,13 @@ TEST_F(MatchRules, NewRoundTakesTheFigureGeometryFromTheBoardBounds) {
     }
 }
 
-TEST_F(MatchRules, GeometryOutsideInt32RaisesInsteadOfWrapping) {
+TEST_F(MatchCore, GeometryOutsideInt32RaisesInsteadOfWrapping) {
     constexpr std::int32_t max = std::numeric_limits<std::int32_t>::max();
     EXPECT_THROW(ComputeFigureGeometry(state, {max, 0, 800, 575}), EIntOverflow);
     EXPECT_THROW(ComputeFigureGeometry(state, {0, max, 800, 575}), ERangeError);
 }
 
-TEST_F(MatchRules, NewRoundClearsConfirmationsAndSetsTheDegreeConversion) {
+TEST_F(MatchCore, NewRoundClearsConfirmationsAndSetsTheDegreeConversion) {
     StartWithRound();
     ConfirmEstimate(state, 1, 90);
     ConfirmEstimate(state, 2, 90);
@@ -358,7 +390,7 @@ TEST_F(MatchRules, NewRoundClearsConfirmationsAndSetsTheDegreeConversion) {
     EXPECT_EQ(std::bit_cast<std::uint64_t>(state.DegToRad), 0x3F91DF46A2529D39u);
 }
 
-TEST_F(MatchRules, NewRoundReseedsSoAPinnedClockRepeatsTheDraw) {
+TEST_F(MatchCore, NewRoundReseedsSoAPinnedClockRepeatsTheDraw) {
     SetRandomizeClock([] { return 36'000'000u; });
     NewRound(state, Board);
     const auto first = std::make_pair(state.Angle, state.BaseDirection);
@@ -366,7 +398,7 @@ TEST_F(MatchRules, NewRoundReseedsSoAPinnedClockRepeatsTheDraw) {
     EXPECT_EQ(std::make_pair(state.Angle, state.BaseDirection), first);
 }
 
-TEST_F(MatchRules, DrawnAnglesAndDirectionsCoverExactlyTheirRanges) {
+TEST_F(MatchCore, DrawnAnglesAndDirectionsCoverExactlyTheirRanges) {
     std::set<std::int32_t> angles;
     std::set<std::int32_t> directions;
     for (int round = 0; round < 2000; ++round) {
@@ -387,12 +419,36 @@ TEST_F(MatchRules, DrawnAnglesAndDirectionsCoverExactlyTheirRanges) {
     EXPECT_FALSE(directions.contains(180));
 }
 
+// A round draws within the rules' angle range and accepts estimates within
+// their estimate range, both ends included.
+TEST_F(MatchCore, RoundsFollowTheRangesOfTheRules) {
+    state.Rules.SmallestAngle = 30;
+    state.Rules.LargestAngle = 32;
+    state.Rules.SmallestEstimate = 10;
+    state.Rules.LargestEstimate = 20;
+    std::set<std::int32_t> angles;
+    for (int round = 0; round < 200; ++round) {
+        NewRound(state, Board);
+        angles.insert(state.Angle);
+    }
+    EXPECT_EQ(angles, (std::set<std::int32_t> {30, 31, 32}));
+
+    for (const auto& [value, accepted] :
+        {std::pair {9, false}, {10, true}, {20, true}, {21, false}, {180, false}}) {
+        SCOPED_TRACE(value);
+        EXPECT_EQ(IsValidEstimate(state.Rules, value), accepted);
+        state.Confirmed1 = state.Confirmed2 = false;
+        state.Turn = 1;
+        EXPECT_EQ(ConfirmEstimate(state, 1, value) != ConfirmOutcome::Refused, accepted);
+    }
+}
+
 // --- A whole match --------------------------------------------------------
 
-TEST_F(MatchRules, AMatchPlayedThroughTheCoreEndsWithTheBetterEstimatorWinning) {
+TEST_F(MatchCore, AMatchPlayedThroughTheCoreEndsWithTheBetterEstimatorWinning) {
     state.Turn = 1;
     StartMatch(state);
-    std::optional<std::string> winner;
+    std::optional<std::uint8_t> winner;
     int rounds = 0;
     while (!winner) {
         ASSERT_LT(rounds, 100) << "the match never ended";
@@ -409,20 +465,20 @@ TEST_F(MatchRules, AMatchPlayedThroughTheCoreEndsWithTheBetterEstimatorWinning) 
             ConfirmOutcome::RoundComplete);
 
         const auto before = state.Scores;
-        const RoundResult result = ScoreRound(state, estimates, Names);
+        const RoundResult result = ScoreRound(state, estimates);
         for (std::size_t i = 0; i < 2; ++i) {
             EXPECT_GE(result.Points[i], 0);
-            EXPECT_LE(result.Points[i], MaxPointsPerRound);
+            EXPECT_LE(result.Points[i], state.Rules.ExactPoints);
             EXPECT_EQ(state.Scores[i], before[i] + result.Points[i]);
         }
         EXPECT_EQ(result.Points, (std::array<std::int32_t, 2> {20, 10}));
-        winner = result.WinnerText;
+        winner = result.Winner;
         EXPECT_EQ(static_cast<bool>(state.GameActive), !winner.has_value());
     }
 
-    EXPECT_EQ(*winner, "Speler links heeft gewonnen!");
-    EXPECT_EQ(rounds, 13);
-    EXPECT_EQ(state.Scores, (std::array<std::int32_t, 2> {260, 130}));
+    EXPECT_EQ(*winner, 1);
+    EXPECT_EQ(rounds, ExactRoundsToWin(state.Rules));
+    EXPECT_EQ(state.Scores, (std::array<std::int32_t, 2> {20 * rounds, 10 * rounds}));
     EXPECT_TRUE(state.MatchDecided);
     EXPECT_FALSE(state.GameActive);
 }

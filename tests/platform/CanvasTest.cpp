@@ -3,6 +3,7 @@
 #include "PlatformFixture.h"
 #include "platform/Image.h"
 
+#include <QFontMetrics>
 #include <QImage>
 #include <QRect>
 #include <vector>
@@ -164,6 +165,133 @@ TEST(CanvasText, AWiderTextMeasuresWider) {
 
     EXPECT_GT(canvas.TextWidth("180"), canvas.TextWidth("0"));
     EXPECT_EQ(canvas.TextWidth(""), 0);
+}
+
+// An image for a screen scaled to 200 %: 8 x 6 pixels of the layout held
+// in 16 x 12 of its own.
+class CanvasAtRatio2 : public ::testing::Test {
+protected:
+    CanvasAtRatio2() : image(16, 12, QImage::Format_RGB32), canvas(image) {
+        image.setDevicePixelRatio(2);
+        image.fill(White);
+        canvas.Pen.Color = clBlack;
+    }
+
+    void Line(int x1, int y1, int x2, int y2) {
+        canvas.MoveTo(x1, y1);
+        canvas.LineTo(x2, y2);
+    }
+
+    QImage image;
+    TCanvas canvas;
+};
+
+// The layout's points land on the image's own pixels, and a one-pixel line
+// is one of those wide, twice as long, still without its end pixel.
+TEST_F(CanvasAtRatio2, DrawsLinesOnePixelOfTheScreenWideBetweenThePointsOfTheLayout) {
+    Line(1, 1, 6, 1);
+    Line(7, 5, 7, 2);
+    Line(1, 2, 4, 5);
+
+    EXPECT_EQ(Picture(image),
+        (std::vector<std::string> {
+            "................",
+            "................",
+            "..##########....",
+            "................",
+            "..#.............",
+            "...#..........#.",
+            "....#.........#.",
+            ".....#........#.",
+            "......#.......#.",
+            ".......#......#.",
+            "..............#.",
+            "................",
+        }));
+}
+
+TEST_F(CanvasAtRatio2, FillsExactlyThePixelsOfItsLayoutRectangle) {
+    canvas.Brush.Color = clSilver;
+
+    canvas.FillRect({1, 1, 5, 4});
+    canvas.FillRect({6, 4, 7, 5});
+
+    EXPECT_EQ(Picture(image),
+        (std::vector<std::string> {
+            "................",
+            "................",
+            "..########......",
+            "..########......",
+            "..########......",
+            "..########......",
+            "..########......",
+            "..########......",
+            "............##..",
+            "............##..",
+            "................",
+            "................",
+        }));
+}
+
+// Lines, fills and text drawn again in the background colour (text by
+// filling its box) leave nothing, and the areas reported as changed are
+// the layout's pixels that were touched.
+TEST_F(CanvasAtRatio2, ErasesExactlyAndReportsChangesInTheLayoutsPixels) {
+    const QImage blank = image.copy();
+    std::vector<QRect> changes;
+    canvas.OnChanged = [&](const QRect& area) { changes.push_back(area); };
+    const int lines[][4] = {{0, 0, 7, 5}, {7, 0, 0, 3}, {3, 5, 4, 0}, {1, 2, 6, 3}, {6, 5, 2, 4}};
+    for (const auto& l : lines)
+        Line(l[0], l[1], l[2], l[3]);
+    ASSERT_NE(image, blank);
+    EXPECT_EQ(changes.front(), QRect(0, 0, 7, 5));
+
+    canvas.Pen.Color = clWhite;
+    for (const auto& l : lines)
+        Line(l[0], l[1], l[2], l[3]);
+    EXPECT_EQ(Picture(image), Picture(blank));
+
+    QImage wide(240, 80, QImage::Format_RGB32);
+    wide.setDevicePixelRatio(2);
+    wide.fill(White);
+    TCanvas text(wide);
+    const QImage wideBlank = wide.copy();
+    text.Brush.Color = clBtnFace;
+    text.Font.Color = clRed;
+    text.Font.Height = -13;
+    text.TextOut(10, 5, "170");
+    ASSERT_NE(wide, wideBlank);
+    text.Brush.Color = clWhite;
+    text.FillRect(
+        {10, 5, 10 + text.TextWidth("170"), 5 + QFontMetrics(text.Font.ToQFont()).height()});
+    EXPECT_EQ(wide, wideBlank);
+}
+
+// Text is set at the image's resolution: within its box, it is what the
+// font at twice the pixel height draws on an image of one pixel per unit,
+// not the layout's text with each pixel doubled.
+TEST(CanvasTextAtRatio2, IsSetInTheFontAtTheImagesResolution) {
+    const auto draw = [](qreal ratio, int height, int x, int y) {
+        QImage image(240, 80, QImage::Format_RGB32);
+        image.setDevicePixelRatio(ratio);
+        image.fill(White);
+        TCanvas canvas(image);
+        canvas.Brush.Color = clWhite;
+        canvas.Font.Color = clBlack;
+        canvas.Font.Height = height;
+        canvas.TextOut(x, y, "170");
+        return std::pair(
+            image, QSize(canvas.TextWidth("170"), QFontMetrics(canvas.Font.ToQFont()).height()));
+    };
+    const auto [sharp, layoutBox] = draw(2, -13, 5, 3);
+    const QImage reference = draw(1, -26, 10, 6).first;
+    const QRect box(10, 6, 2 * layoutBox.width(), 2 * layoutBox.height());
+    QImage drawn = sharp.copy(box);
+    drawn.setDevicePixelRatio(1);
+
+    EXPECT_EQ(drawn, reference.copy(box));
+    const std::vector<std::string> blank(drawn.height(), std::string(drawn.width(), '.'));
+    EXPECT_NE(Picture(drawn), blank);
 }
 
 class Image : public PlatformTest {

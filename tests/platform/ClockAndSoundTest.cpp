@@ -1,6 +1,11 @@
 #include "PlatformFixture.h"
 #include "platform/Sound.h"
 
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <unistd.h>
+
 namespace {
 
 // A clock the test moves by hand, counting the dispatches asked of it.
@@ -174,6 +179,35 @@ TEST_F(SystemBell, FallsBackToTheDisplayBellWhenPlayingFails) {
         EXPECT_EQ(sound.Disconnects, c.Disconnects);
         EXPECT_EQ(sound.DisplayBells, 5);
     }
+}
+
+// The real bell on a machine without a sound card (as CI and many school
+// machines are), through the ALSA back-end a bare system has: libasound's
+// complaints about the missing card stay off standard error.
+TEST_F(ClockSeam, TheSystemBellWritesNothingToStandardErrorWithoutACard) {
+    SetBeepPlayer({});
+    SetBellSound(nullptr);
+    setenv("CANBERRA_DRIVER", "alsa", 1);
+    std::fflush(stderr);
+    const int standardError = dup(STDERR_FILENO);
+    std::FILE* captured = std::tmpfile();
+    ASSERT_NE(captured, nullptr);
+    dup2(fileno(captured), STDERR_FILENO);
+
+    Beep();
+
+    std::fflush(stderr);
+    dup2(standardError, STDERR_FILENO);
+    close(standardError);
+    unsetenv("CANBERRA_DRIVER");
+    SetBellSound(nullptr);
+    SetBeepPlayer([] {});
+    std::string written;
+    std::rewind(captured);
+    for (int c = std::fgetc(captured); c != EOF; c = std::fgetc(captured))
+        written += static_cast<char>(c);
+    std::fclose(captured);
+    EXPECT_EQ(written, "");
 }
 
 } // namespace

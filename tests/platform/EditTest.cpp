@@ -81,6 +81,38 @@ TEST_F(Edit, SelectAllMakesTheNextTypedCharacterReplaceTheText) {
     EXPECT_EQ(edit->Text(), "7");
 }
 
+// A click or a tap into a box that holds "0" selects it, so a typed number
+// replaces it; into any other text it places the cursor, as always.
+struct ClickIntoCase {
+    const char* name;
+    const char* text;
+    bool finger;
+    const char* expected;
+};
+
+class EditClickedInto : public Edit, public ::testing::WithParamInterface<ClickIntoCase> { };
+
+TEST_P(EditClickedInto, SelectsALoneZeroSoTypingReplacesIt) {
+    form->Show();
+    Settle();
+    edit->SetText(GetParam().text);
+    if (GetParam().finger)
+        Tap(edit);
+    else
+        Click(edit);
+
+    TypeText(edit, "150");
+
+    EXPECT_EQ(edit->Text(), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, EditClickedInto,
+    ::testing::Values(ClickIntoCase {"ZeroClicked", "0", false, "150"},
+        ClickIntoCase {"ZeroTapped", "0", true, "150"},
+        ClickIntoCase {"NumberClicked", "4", false, "4150"},
+        ClickIntoCase {"ZerosClicked", "00", false, "00150"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(Edit, ADisabledEditTakesNoTyping) {
     edit->SetText("0");
     edit->SetEnabled(false);

@@ -145,4 +145,107 @@ TEST_F(UpDown, DoesNothingWhileItsEditIsDisabled) {
     EXPECT_EQ(edit->Text(), "46");
 }
 
+// Held down, an arrow takes a step at once, the next after a pause, then
+// one at a steady pace until it is let go, whether a mouse button or a
+// finger holds it.
+struct HoldCase {
+    const char* name;
+    bool finger;
+};
+
+class UpDownHold : public UpDown, public ::testing::WithParamInterface<HoldCase> {
+protected:
+    void SetUp() override {
+        UpDown::SetUp();
+        form->Show();
+        Settle();
+    }
+
+    void Press(QPoint point) {
+        if (GetParam().finger)
+            TouchPress(upDown, point);
+        else
+            QTest::mousePress(upDown, Qt::LeftButton, {}, point);
+    }
+
+    void Release(QPoint point) {
+        if (GetParam().finger)
+            TouchRelease(upDown, point);
+        else
+            QTest::mouseRelease(upDown, Qt::LeftButton, {}, point);
+    }
+};
+
+TEST_P(UpDownHold, StepsAtOnceThenAfterAPauseThenSteadilyUntilLetGo) {
+    edit->SetText("45");
+    const QPoint upper(6, 2);
+
+    Press(upper);
+    EXPECT_EQ(edit->Text(), "46");
+    Clock().Advance(TUpDown::RepeatDelayMs - 1);
+    EXPECT_EQ(edit->Text(), "46");
+    Clock().Advance(1);
+    EXPECT_EQ(edit->Text(), "47");
+    Clock().Advance(10 * TUpDown::RepeatIntervalMs);
+    EXPECT_EQ(edit->Text(), "57");
+    Release(upper);
+    Clock().Advance(1000);
+    EXPECT_EQ(edit->Text(), "57");
+
+    // The lower arrow, held long enough, runs down to the bottom and stays.
+    const QPoint lower(6, upDown->Height() - 2);
+    Press(lower);
+    Clock().Advance(TUpDown::RepeatDelayMs + 60 * TUpDown::RepeatIntervalMs);
+    EXPECT_EQ(edit->Text(), "0");
+    Release(lower);
+}
+
+INSTANTIATE_TEST_SUITE_P(By, UpDownHold,
+    ::testing::Values(HoldCase {"Mouse", false}, HoldCase {"Finger", true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// As with a held button, the steps stop while the pointer is off the arrow
+// it pressed and go on when it comes back.
+TEST_F(UpDown, AHeldArrowStepsOnlyWhileThePointerIsOnIt) {
+    form->Show();
+    edit->SetText("45");
+    QTest::mousePress(upDown, Qt::LeftButton, {}, QPoint(6, 2));
+    Clock().Advance(TUpDown::RepeatDelayMs);
+    ASSERT_EQ(edit->Text(), "47");
+
+    QTest::mouseMove(upDown, QPoint(6, upDown->Height() - 2));
+    Clock().Advance(5 * TUpDown::RepeatIntervalMs);
+    EXPECT_EQ(edit->Text(), "47");
+    QTest::mouseMove(upDown, QPoint(40, 2));
+    Clock().Advance(5 * TUpDown::RepeatIntervalMs);
+    EXPECT_EQ(edit->Text(), "47");
+
+    QTest::mouseMove(upDown, QPoint(6, 3));
+    Clock().Advance(2 * TUpDown::RepeatIntervalMs);
+    EXPECT_EQ(edit->Text(), "49");
+    QTest::mouseRelease(upDown, Qt::LeftButton, {}, QPoint(6, 3));
+}
+
+// A hold ends without a release when the box is locked (an estimate
+// confirmed with Enter while the arrow is held) and when a step fails: the
+// error is reported once, not at every repeat.
+TEST_F(UpDown, AHoldEndsWhenTheBoxIsLockedOrAStepFails) {
+    form->Show();
+    edit->SetText("45");
+    QTest::mousePress(upDown, Qt::LeftButton, {}, QPoint(6, 2));
+    Clock().Advance(TUpDown::RepeatDelayMs);
+    edit->SetEnabled(false);
+    Clock().Advance(TUpDown::RepeatIntervalMs);
+    edit->SetEnabled(true);
+    Clock().Advance(10 * TUpDown::RepeatIntervalMs);
+    EXPECT_EQ(edit->Text(), "47");
+    QTest::mouseRelease(upDown, Qt::LeftButton, {}, QPoint(6, 2));
+
+    upDown->OnChanging = [](bool&) { throw EConvertError("'' is not a valid integer value"); };
+    QTest::mousePress(upDown, Qt::LeftButton, {}, QPoint(6, 2));
+    Clock().Advance(TUpDown::RepeatDelayMs + 10 * TUpDown::RepeatIntervalMs);
+    EXPECT_EQ(ErrorMessages(), std::vector<std::string> {"'' is not a valid integer value."});
+    EXPECT_EQ(edit->Text(), "47");
+}
+
 } // namespace

@@ -83,6 +83,18 @@ TEST_F(WindowInUse, OnlyTheWindowInUseTakesInputAndOnlyWhileItIsEnabled) {
     EXPECT_EQ(behindEdit->Text(), "7");
 }
 
+// Taps on a touch screen, which Qt turns into clicks, pass the same gate.
+TEST_F(WindowInUse, TapsReachOnlyTheWindowInUse) {
+    Tap(behindButton);
+    Tap(frontButton);
+    EXPECT_EQ(log, std::vector<std::string> {"front clicked"});
+
+    front->Hide();
+    Settle();
+    Tap(behindButton);
+    EXPECT_EQ(log, (std::vector<std::string> {"front clicked", "behind clicked"}));
+}
+
 // A window manager raises and focuses a window that is clicked, a disabled
 // one too; the window in use takes the focus straight back.
 TEST_F(WindowInUse, TakesTheFocusBackFromAnotherWindowOfTheProgram) {

@@ -4,6 +4,7 @@
 #include "frame/start/Startup.h"
 #include "match/MatchState.h"
 #include "platform/Application.h"
+#include "platform/Dispatch.h"
 #include "platform/Screen.h"
 #include "platform/Sound.h"
 
@@ -12,13 +13,33 @@
 
 void VirtualClock::ProcessMessages() {
     QCoreApplication::processEvents();
+    RunCallsUntil(now_);
 }
 
 void VirtualClock::WaitMessagesUntil(std::uint64_t deadline) {
     QCoreApplication::processEvents();
-    if (deadline > now_) {
+    if (deadline > now_)
         waitsMs_.push_back((deadline - now_) / 1000);
-        now_ = deadline;
+    RunCallsUntil(std::max(deadline, now_));
+    now_ = std::max(deadline, now_);
+}
+
+void VirtualClock::CallAt(std::uint64_t deadline, std::function<void()> action) {
+    calls_.emplace(std::max(deadline, now_), std::move(action));
+}
+
+void VirtualClock::Advance(std::uint64_t ms) {
+    const std::uint64_t until = now_ + ms * 1000;
+    RunCallsUntil(until);
+    now_ = until;
+}
+
+// A call may add another, due on the way too.
+void VirtualClock::RunCallsUntil(std::uint64_t deadline) {
+    while (!calls_.empty() && calls_.begin()->first <= deadline) {
+        auto call = calls_.extract(calls_.begin());
+        now_ = call.key();
+        Dispatch(call.mapped());
     }
 }
 
@@ -70,4 +91,28 @@ void PressKey(QWidget* widget, int qtKey) {
 
 void Click(QWidget* widget) {
     QTest::mouseClick(widget, Qt::LeftButton);
+}
+
+namespace {
+QPointingDevice* TouchScreen() {
+    static QPointingDevice* const screen = QTest::createTouchDevice();
+    return screen;
+}
+
+QPoint PointIn(QWidget* widget, QPoint point) {
+    return point.isNull() ? widget->rect().center() : point;
+}
+} // namespace
+
+void TouchPress(QWidget* widget, QPoint point) {
+    QTest::touchEvent(widget, TouchScreen()).press(0, PointIn(widget, point), widget);
+}
+
+void TouchRelease(QWidget* widget, QPoint point) {
+    QTest::touchEvent(widget, TouchScreen()).release(0, PointIn(widget, point), widget);
+}
+
+void Tap(QWidget* widget, QPoint point) {
+    TouchPress(widget, point);
+    TouchRelease(widget, point);
 }

@@ -4,28 +4,37 @@
 
 #include <QPoint>
 #include <cstdint>
+#include <functional>
 #include <gtest/gtest.h>
+#include <map>
 #include <string>
 #include <vector>
 
 class QWidget;
 
-// A clock that only moves when the game waits: each wait dispatches the
-// waiting messages once and jumps to its deadline, and is logged in
-// milliseconds.
+// A clock that only moves when the game waits, or when a test moves it:
+// each wait dispatches the waiting messages once and jumps to its deadline,
+// and is logged in milliseconds. Calls due on the way run at their own
+// time, in the order of their deadlines.
 class VirtualClock final : public TClock {
 public:
     std::uint64_t NowMicroseconds() override { return now_; }
     void ProcessMessages() override;
     void WaitMessagesUntil(std::uint64_t deadline) override;
+    void CallAt(std::uint64_t deadline, std::function<void()> action) override;
+    // Time passing while the program idles, as while a button is held.
+    void Advance(std::uint64_t ms);
 
     std::uint64_t NowMilliseconds() const { return now_ / 1000; }
     const std::vector<std::uint64_t>& WaitsMs() const { return waitsMs_; }
     void ClearWaits() { waitsMs_.clear(); }
 
 private:
+    void RunCallsUntil(std::uint64_t deadline);
+
     std::uint64_t now_ = 1'000'000;
     std::vector<std::uint64_t> waitsMs_;
+    std::multimap<std::uint64_t, std::function<void()>> calls_;
 };
 
 // The whole program's windows, made as at start-up on a screen of the given
@@ -60,3 +69,9 @@ void TypeText(QWidget* widget, const std::string& text);
 void PressEnter(QWidget* widget);
 void PressKey(QWidget* widget, int qtKey);
 void Click(QWidget* widget);
+// A finger on a touch screen, at the widget's centre unless a point is given
+// (the widget's window must be shown). Qt turns a touch that no widget takes
+// as one into mouse events.
+void TouchPress(QWidget* widget, QPoint point = {});
+void TouchRelease(QWidget* widget, QPoint point = {});
+void Tap(QWidget* widget, QPoint point = {});

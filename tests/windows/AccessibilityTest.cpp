@@ -1,5 +1,6 @@
 #include "SideWindowsFixture.h"
 #include "board/tarvek.h"
+#include "match/MatchState.h"
 #include "platform/Application.h"
 #include "windows/Unit2.h"
 #include "windows/Unit3.h"
@@ -8,8 +9,15 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QRegularExpression>
 #include <QWidget>
+#include <algorithm>
+#include <cstdlib>
 #include <map>
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -154,6 +162,269 @@ TEST_F(Accessibility, TheScoresAndResultLinesReadAsTheyShow) {
         EXPECT_EQ(read.Name, c.Name);
         EXPECT_EQ(read.Description, c.Description);
     }
+}
+
+// What Qt hands a screen reader while it is installed, as lines of text:
+// "says: ..." for a sentence the game announces, "focus: ..." for the
+// control that takes the focus, "shows: ..." for a control that appears and
+// "available: ..." / "unavailable: ..." for a changed availability.
+class Heard {
+public:
+    // Switched on as a screen reader switches it on, so that Qt sends events.
+    Heard() {
+        instance = this;
+        QAccessible::installUpdateHandler(&Record);
+        QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
+    }
+    ~Heard() {
+        QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(false);
+        QAccessible::installUpdateHandler(nullptr);
+        instance = nullptr;
+    }
+    Heard(const Heard&) = delete;
+    Heard& operator=(const Heard&) = delete;
+
+    std::vector<std::string> Lines;
+
+    std::vector<std::string> Said() const { return Starting("says: "); }
+    std::vector<std::string> Starting(const std::string& prefix) const {
+        std::vector<std::string> found;
+        for (const std::string& line : Lines)
+            if (line.rfind(prefix, 0) == 0)
+                found.push_back(line.substr(prefix.size()));
+        return found;
+    }
+    std::size_t Index(const std::string& line) const {
+        return std::find(Lines.begin(), Lines.end(), line) - Lines.begin();
+    }
+
+private:
+    static void Record(QAccessibleEvent* event) {
+        QAccessibleInterface* node = event->accessibleInterface();
+        if (!instance || !node)
+            return;
+        const std::string name = node->text(QAccessible::Name).toStdString();
+        switch (event->type()) {
+        case QAccessible::ObjectShow:
+            instance->Lines.push_back(
+                (node->role() == QAccessible::Notification ? "says: " : "shows: ") + name);
+            break;
+        case QAccessible::Focus:
+            instance->Lines.push_back("focus: " + name);
+            break;
+        case QAccessible::StateChanged:
+            if (static_cast<QAccessibleStateChangeEvent*>(event)->changedStates().disabled)
+                instance->Lines.push_back(
+                    (node->state().disabled ? "unavailable: " : "available: ") + name);
+            break;
+        default:
+            break;
+        }
+    }
+    static inline Heard* instance = nullptr;
+};
+
+// On the board with the names Anna and Bram, before the first round.
+class Spoken : public SideWindowsTest {
+protected:
+    void StartOnBoard() {
+        StartRunning();
+        for (const char* name : {"Anna", "Bram"}) {
+            ClearField(FocusedWidget());
+            TypeText(FocusedWidget(), name);
+            PressEnter(FocusedWidget());
+            Settle();
+        }
+        Click(Form2->StartButton);
+        Settle();
+    }
+    void Press(int key) {
+        PressKey(FocusedWidget(), key);
+        Settle();
+    }
+    void Estimate(int value) {
+        ClearField(FocusedWidget());
+        TypeText(FocusedWidget(), std::to_string(value));
+        PressEnter(FocusedWidget());
+        Settle();
+    }
+};
+
+const std::string TurnRule
+    = " is aan de beurt. Typ een hoek van 1 tot 180 graden en druk op Enter.";
+
+std::string Outcome(const char* player, int angle, int estimate, int points, int total) {
+    const auto degrees = [](int n) { return std::to_string(n) + (n == 1 ? " graad" : " graden"); };
+    return std::string(player) + ": gemeten " + degrees(angle) + ", geschat " + degrees(estimate)
+        + ", verschil " + degrees(std::abs(angle - estimate)) + ", " + std::to_string(points)
+        + (points == 1 ? " punt" : " punten") + ", totaal " + std::to_string(total) + ".";
+}
+
+// A round as a screen reader user hears it: whose turn it is once the box
+// has the focus, a refused estimate, the value after each Up, and the
+// outcome of both players in one go once the count-up is over (not a word
+// per point counted). The next round names the other player in the same way.
+TEST_F(Spoken, ARoundIsSaidStepByStepAndItsOutcomeOnceCounted) {
+    StartOnBoard();
+    Heard heard;
+    Press(Qt::Key_Space);
+    const int angle = Match.Angle;
+    ASSERT_EQ(FocusedWidget(), Form1->Edit1);
+    PressEnter(FocusedWidget()); // the box still holds its "0"
+    Settle();
+    Estimate(angle);
+    ASSERT_EQ(FocusedWidget(), Form1->Edit2);
+    Press(Qt::Key_Up);
+    Press(Qt::Key_Up);
+    Press(Qt::Key_Down);
+    const int farOff = angle < 90 ? 180 : 1;
+    Estimate(farOff);
+
+    const std::vector<std::string> expected {
+        "Anna" + TurnRule,
+        "Hoek van 1 tot en met 180 graden invullen a.u.b.!",
+        "Bram" + TurnRule,
+        "1",
+        "2",
+        "1",
+        Outcome("Anna", angle, angle, 20, 20) + " " + Outcome("Bram", angle, farOff, 0, 0),
+    };
+    EXPECT_EQ(heard.Said(), expected);
+    // Said after the focus moved, so the focus change does not cut it off.
+    EXPECT_LT(heard.Index("focus: Schatting van Anna"), heard.Index("says: Anna" + TurnRule));
+    EXPECT_LT(heard.Index("focus: volgende"), heard.Index("says: " + expected.back()));
+
+    heard.Lines.clear();
+    Press(Qt::Key_Space);
+    ASSERT_EQ(FocusedWidget(), Form1->Edit2);
+    EXPECT_EQ(heard.Said(), std::vector<std::string> {"Bram" + TurnRule});
+    EXPECT_LT(heard.Index("focus: Schatting van Bram"), heard.Index("says: Bram" + TurnRule));
+    EXPECT_TRUE(ErrorMessages().empty());
+}
+
+// The round that decides the match is said with the winner after it, once
+// the winner window is up; brought back from the finished board, the winner
+// window says the winner again.
+TEST_F(Spoken, TheDecidingRoundIsSaidWithTheWinner) {
+    StartOnBoard();
+    Match.Scores = {240, 235};
+    Heard heard;
+    PlayRoundWonBy(1);
+    const int angle = Match.Angle;
+    const int farOff = angle < 90 ? 180 : 1;
+    ASSERT_TRUE(Form5->Visible());
+    ASSERT_FALSE(heard.Said().empty());
+    EXPECT_EQ(heard.Said().back(),
+        Outcome("Anna", angle, angle, 20, 260) + " " + Outcome("Bram", angle, farOff, 0, 235)
+            + " Anna heeft gewonnen!");
+
+    Click(Form5->Button1);
+    Settle();
+    heard.Lines.clear();
+    Form1->VolgendebuttonClick();
+    Settle();
+    EXPECT_EQ(heard.Said(), std::vector<std::string> {"Anna heeft gewonnen!"});
+}
+
+// Each window is a window to a screen reader, named by its title; the help
+// and winner windows are dialogs. The start window and the board, whose
+// titles differ only in one capital, are named apart.
+TEST_F(Accessibility, EachWindowIsReadAsAWindowByItsTitle) {
+    StartRunning();
+    const struct {
+        QWidget* Window;
+        QAccessible::Role Role;
+        const char* Name;
+    } cases[] = {
+        {Form1, QAccessible::Window, "Tarvek schatten, speelbord"},
+        {Form2, QAccessible::Window, "Tarvek Schatten, beginscherm"},
+        {Form3, QAccessible::Dialog, "Tarvek - Help"},
+        {Form4, QAccessible::Window, "Vul je naam in en druk op ENTER"},
+        {Form5, QAccessible::Dialog, "Winnaar"},
+    };
+    for (const auto& c : cases) {
+        QAccessibleInterface* window = QAccessible::queryAccessibleInterface(c.Window);
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(window->role(), c.Role) << c.Name;
+        EXPECT_EQ(window->text(QAccessible::Name).toStdString(), c.Name);
+    }
+}
+
+// No control anywhere is read by its field name, neither before a match
+// (when the board's labels still hold their design captions) nor after a
+// round; the pictures that carry meaning have a name, the drawn angle on
+// the board none (it would give the answer away).
+TEST_F(Accessibility, NothingIsReadByItsFieldNameAndThePicturesHaveNames) {
+    const QRegularExpression fieldName(
+        "^(Label|Edit|Button|Image|Panel|Memo|TrackBar|UpDown|GemetenLabel|GeschatLabel|"
+        "Verschillabel|ScoreLabel|OK|Ok|StartButton|HelpButton|StopButton|Volgendebutton|"
+        "waarschuwinglabel|winnaarlabel|WinnaarLabel)\\d*(Button)?$",
+        QRegularExpression::CaseInsensitiveOption);
+    const auto check = [&] {
+        for (QWidget* window : {static_cast<QWidget*>(Form1), static_cast<QWidget*>(Form2),
+                 static_cast<QWidget*>(Form3), static_cast<QWidget*>(Form4),
+                 static_cast<QWidget*>(Form5)}) {
+            std::vector<ReadControl> all;
+            Walk(QAccessible::queryAccessibleInterface(window), all, false);
+            for (const ReadControl& read : all)
+                EXPECT_FALSE(fieldName.match(QString::fromStdString(read.Name)).hasMatch())
+                    << read.Name;
+        }
+    };
+    StartRunning();
+    check();
+    ConfirmNames();
+    Click(Form2->StartButton);
+    Settle();
+    PlayRoundWonBy(1);
+    check();
+
+    for (QWidget* picture :
+        {static_cast<QWidget*>(Form2->Panel1), static_cast<QWidget*>(Form2->Image1),
+            static_cast<QWidget*>(Form2->Image2), static_cast<QWidget*>(Form2->Image3)}) {
+        QAccessibleInterface* read = QAccessible::queryAccessibleInterface(picture);
+        EXPECT_EQ(read->role(), QAccessible::Graphic);
+        EXPECT_FALSE(read->text(QAccessible::Name).isEmpty());
+    }
+    EXPECT_EQ(AsRead(Form2->Image3).Name, "Tekening van een stompe hoek");
+}
+
+// A window that takes no input (covered by the help or winner window, or
+// lying behind the window in use) has its buttons read as unavailable, and
+// a screen reader is told when that changes.
+TEST_F(Accessibility, ButtonsOfAWindowThatTakesNoInputAreUnavailable) {
+    StartRunning();
+    ConfirmNames();
+    const auto unavailable = [](QWidget* control) {
+        return QAccessible::queryAccessibleInterface(control)->state().disabled;
+    };
+    EXPECT_FALSE(unavailable(Form2->HelpButton));
+
+    Heard heard;
+    Click(Form2->HelpButton);
+    Settle();
+    EXPECT_TRUE(unavailable(Form2->HelpButton));
+    EXPECT_TRUE(unavailable(Form2->StartButton));
+    EXPECT_FALSE(unavailable(Form3->Button1));
+    EXPECT_EQ(heard.Starting("unavailable: "),
+        (std::vector<std::string> {"Beginnen", "Stoppen", "Help"}));
+
+    heard.Lines.clear();
+    Click(Form3->Button1);
+    Settle();
+    EXPECT_FALSE(unavailable(Form2->HelpButton));
+    EXPECT_EQ(
+        heard.Starting("available: "), (std::vector<std::string> {"Beginnen", "Stoppen", "Help"}));
+    EXPECT_EQ(heard.Starting("unavailable: "), std::vector<std::string> {"Sluiten"});
+
+    Click(Form2->StartButton);
+    Settle();
+    EXPECT_TRUE(unavailable(Form2->StartButton)) << "behind the board";
+    Match.Scores = {250, 0};
+    PlayRoundWonBy(1);
+    ASSERT_TRUE(Form5->Visible());
+    EXPECT_TRUE(unavailable(Form1->Button1)) << "under the winner window";
+    EXPECT_FALSE(unavailable(Form5->Button1));
 }
 
 } // namespace

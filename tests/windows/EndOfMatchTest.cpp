@@ -2,6 +2,7 @@
 #include "board/tarvek.h"
 #include "match/MatchState.h"
 #include "platform/Application.h"
+#include "support/RulesForTests.h"
 #include "windows/Unit2.h"
 #include "windows/Unit4.h"
 #include "windows/Unit5.h"
@@ -30,9 +31,15 @@ protected:
     void PlayMatchWonBy(int player) {
         Click(Form2->StartButton);
         Settle();
-        Match.Scores = {240, 240};
-        Match.Scores[player - 1] = 250;
+        const std::int32_t behind = FromTarget(Match.Rules, -10);
+        Match.Scores = {behind, behind};
+        Match.Scores[player - 1] = Match.Rules.Target;
         PlayRoundWonBy(player);
+    }
+
+    // The winner's total after that round: the target and an exact estimate.
+    static std::string WinnersTotal() {
+        return std::to_string(Match.Rules.Target + Match.Rules.ExactPoints);
     }
 };
 
@@ -63,7 +70,7 @@ TEST_F(EndOfMatch, TheWinnerWindowNamesTheRightPlayerByTheSecondField) {
 
         ASSERT_TRUE(Form5->Visible());
         EXPECT_EQ(Form5->WinnaarLabel->Caption(), c.WinnerText);
-        EXPECT_EQ(Form1->ScoreLabel2->Caption(), "270");
+        EXPECT_EQ(Form1->ScoreLabel2->Caption(), WinnersTotal());
         EXPECT_EQ(Application->ActiveForm(), Form5);
         EXPECT_FALSE(Form1->Enabled());
         EXPECT_TRUE(ErrorMessages().empty());
@@ -88,7 +95,7 @@ TEST_F(EndOfMatch, AFinishedBoardShowsTheWinnerWindowAgainFromVolgendebutton) {
     EXPECT_TRUE(Match.MatchDecided);
     EXPECT_TRUE(Form1->Volgendebutton->Enabled());
     EXPECT_EQ(Form1->Volgendebutton->Caption(), "volgende");
-    EXPECT_EQ(Form1->ScoreLabel1->Caption(), "270");
+    EXPECT_EQ(Form1->ScoreLabel1->Caption(), WinnersTotal());
     EXPECT_TRUE(Form1->GemetenLabel1->Visible());
 
     // A click from the players does not reach the board behind the start window.
@@ -113,7 +120,7 @@ TEST_F(EndOfMatch, AFinishedBoardShowsTheWinnerWindowAgainFromVolgendebutton) {
     Settle();
     EXPECT_TRUE(Form5->Visible());
     EXPECT_EQ(Form5->WinnaarLabel->Caption(), "Speler links heeft gewonnen!");
-    EXPECT_EQ(Form1->ScoreLabel1->Caption(), "270");
+    EXPECT_EQ(Form1->ScoreLabel1->Caption(), WinnersTotal());
     EXPECT_EQ(Beeps(), beeps);
     EXPECT_FALSE(Form1->Button1->Enabled());
     EXPECT_TRUE(ErrorMessages().empty());

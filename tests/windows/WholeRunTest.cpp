@@ -1,8 +1,11 @@
 #include "SideWindowsFixture.h"
 #include "board/tarvek.h"
+#include "frame/start/Settings.h"
 #include "match/MatchState.h"
 #include "platform/Application.h"
+#include "support/RulesForTests.h"
 #include "windows/Unit2.h"
+#include "windows/Unit3.h"
 #include "windows/Unit5.h"
 
 #include <string>
@@ -29,8 +32,8 @@ TEST_F(WholeRun, FromTheNamesThroughAWonMatchToStoppen) {
     EXPECT_EQ(Form1->ScoreLabel2->Caption(), "0");
     EXPECT_FALSE(Form5->Visible());
 
-    // Shortens the match: the next round takes the left player past 250.
-    Match.Scores = {240, 0};
+    // Shortens the match: the next round takes the left player to the target.
+    Match.Scores = {OneExactRoundFromWinning(Match.Rules), 0};
     PlayRoundWonBy(1);
     ASSERT_TRUE(Form5->Visible());
     EXPECT_EQ(Form5->WinnaarLabel->Caption(), "Speler links heeft gewonnen!");
@@ -57,6 +60,35 @@ TEST_F(WholeRun, FromTheNamesThroughAWonMatchToStoppen) {
     EXPECT_FALSE(Application->Terminated());
     Click(Form2->StopButton);
     EXPECT_TRUE(Application->Terminated());
+}
+
+// A school that set the target to 100: the left player estimates every
+// angle exactly and wins after the fifth round, at 100, through the real
+// windows, and the help window says so.
+TEST_F(WholeRun, AMatchToTheTargetASchoolSetEndsThere) {
+    GameSettings school;
+    school.Rules.Target = 100;
+    ApplySettings(school);
+    StartRunning();
+    ConfirmNames();
+    Click(Form2->HelpButton);
+    Settle();
+    EXPECT_EQ(Form3->Memo1->Lines()[12], "De speler die het eerst 100 punten behaalt, wint!");
+    Click(Form3->Button1);
+    Settle();
+
+    Click(Form2->StartButton);
+    Settle();
+    for (int round = 1; round <= 5; ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_FALSE(Form5->Visible());
+        PlayRoundWonBy(1);
+        EXPECT_EQ(Form1->ScoreLabel1->Caption(), std::to_string(20 * round));
+    }
+    ASSERT_TRUE(Form5->Visible());
+    EXPECT_EQ(Form5->WinnaarLabel->Caption(), "Speler links heeft gewonnen!");
+    EXPECT_EQ(Form1->ScoreLabel2->Caption(), "0");
+    EXPECT_TRUE(ErrorMessages().empty());
 }
 
 } // namespace

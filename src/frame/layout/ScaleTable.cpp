@@ -23,6 +23,12 @@ void ApplyScaleStep(TControl& control, ScaleStep step, ScaleOperation scale) {
         control.SetFont(font);
         break;
     }
+    case ScaleStep::FontAgain: {
+        TFont font = control.Font();
+        font.SetSize(ScaleAgain(font.Size(), scale));
+        control.SetFont(font);
+        break;
+    }
     }
 }
 

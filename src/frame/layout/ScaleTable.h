@@ -6,7 +6,9 @@
 class TControl;
 
 // One property of a window or control that its creation handler scales.
-enum class ScaleStep { Left, Top, Width, Height, Font };
+// FontAgain is the Font step of a control whose font its window's own Font
+// step has scaled already: see ScaleAgain.
+enum class ScaleStep { Left, Top, Width, Height, Font, FontAgain };
 
 using ScaleOperation = std::int32_t (*)(std::int32_t);
 
@@ -31,6 +33,8 @@ inline const std::vector<ScaleStep> WidthLeftTopHeight {
     ScaleStep::Width, ScaleStep::Left, ScaleStep::Top, ScaleStep::Height};
 inline const std::vector<ScaleStep> WidthLeftTopHeightFont {
     ScaleStep::Width, ScaleStep::Left, ScaleStep::Top, ScaleStep::Height, ScaleStep::Font};
+inline const std::vector<ScaleStep> WidthLeftTopHeightFontAgain {
+    ScaleStep::Width, ScaleStep::Left, ScaleStep::Top, ScaleStep::Height, ScaleStep::FontAgain};
 inline const std::vector<ScaleStep> LeftTopWidthHeight {
     ScaleStep::Left, ScaleStep::Top, ScaleStep::Width, ScaleStep::Height};
 

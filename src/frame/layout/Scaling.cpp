@@ -6,11 +6,16 @@
 
 double ScaleFactor = 0.0;
 
+namespace {
+bool beyondDesigned = false;
+}
+
 void SetScaleFactor(std::int32_t screenWidth, std::int32_t screenHeight) {
     long double factor = static_cast<long double>(screenWidth) / 800.0L;
     if (screenHeight > 0)
         factor = std::min(factor, static_cast<long double>(screenHeight) / 600.0L);
     ScaleFactor = static_cast<double>(factor);
+    beyondDesigned = screenWidth > WidestDesignedScreen;
 }
 
 namespace {
@@ -30,4 +35,20 @@ std::uint16_t ScaleToWord(std::int32_t value) {
     if (!(rounded >= 0 && rounded <= 65535))
         throw ERangeError();
     return static_cast<std::uint16_t>(rounded);
+}
+
+bool LayoutBeyondDesigned() {
+    return beyondDesigned;
+}
+
+// The design size is the once-scaled value scaled back, which rounding
+// cannot have moved by half a point.
+std::int32_t ScaleAgain(std::int32_t value, std::int32_t (*scale)(std::int32_t)) {
+    if (!LayoutBeyondDesigned())
+        return scale(value);
+    const long double factor = ScaleFactor;
+    const long double designed = WidestDesignedFactor;
+    const long double design = Nearest(value / factor);
+    const long double atWidestDesigned = Nearest(Nearest(design * designed) * designed);
+    return RoundToInt32(atWidestDesigned * factor / designed);
 }

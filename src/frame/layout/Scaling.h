@@ -19,3 +19,20 @@ std::int32_t Scale(std::int32_t value);
 
 // As Scale, for a result that must fit 0 to 65535.
 std::uint16_t ScaleToWord(std::int32_t value);
+
+// The designs were drawn for screens up to 1024 pixels wide, where some
+// fonts are scaled twice (once with their window's font, once on their own
+// row) and still fit. Beyond that, text scaled twice outgrows the room the
+// layout gives it, so on a wider screen every font grows with the layout
+// alone, and the controls a finger works grow too.
+inline constexpr int WidestDesignedScreen = 1024;
+inline constexpr double WidestDesignedFactor = WidestDesignedScreen / 800.0;
+
+// Whether the screen is wider than the designs were drawn for; set with the
+// factor.
+bool LayoutBeyondDesigned();
+
+// A size already scaled once scaled again: by ScaleFactor on the screens
+// the designs were drawn for, and on wider ones to the size it has on the
+// widest of those, grown with the layout from there.
+std::int32_t ScaleAgain(std::int32_t value, std::int32_t (*scale)(std::int32_t));

@@ -1,7 +1,7 @@
 #include "frame/start/CommandLine.h"
 
 #include "frame/start/Identity.h"
-#include "platform/Sound.h"
+#include "platform/Translation.h"
 
 #include <QCommandLineParser>
 #include <cstdio>
@@ -39,12 +39,34 @@ constexpr QtOption QtOptions[] = {
     {"widgetcount", false},
 };
 
+// The descriptions tell the settings in force.
 struct Options {
-    QCommandLineOption Help {{"h", "help"}, "Toont deze hulp."};
-    QCommandLineOption Version {{"v", "version"}, "Toont het versienummer."};
-    QCommandLineOption Quiet {{"stil", "quiet"}, "Speelt zonder piepjes, voor een stille klas."};
+    explicit Options(const GameSettings& inForce)
+        : Target {{"doel", "target"},
+            TrQ("CommandLine", "Speelt tot dit aantal punten, van %1 tot %2 (nu %3).")
+                .arg(LowestTarget)
+                .arg(HighestTarget)
+                .arg(inForce.Rules.Target),
+            TrQ("CommandLine", "punten")},
+          Sound {{"geluid", "sound"},
+              TrQ("CommandLine", "Speelt met of zonder piepjes (nu %1).")
+                  .arg(inForce.Sound ? TrQ("CommandLine", "aan") : TrQ("CommandLine", "uit")),
+              TrQ("CommandLine", "aan|uit")},
+          Language {{"taal", "language"},
+              TrQ("CommandLine", "De taal van het spel (nu %1).")
+                  .arg(inForce.Language.empty() ? QStringLiteral("nl")
+                                                : QString::fromStdString(inForce.Language)),
+              "nl|en"} { }
 
-    const QCommandLineOption* Shown[3] = {&Help, &Version, &Quiet};
+    QCommandLineOption Help {{"h", "help"}, TrQ("CommandLine", "Toont deze hulp.")};
+    QCommandLineOption Version {{"v", "version"}, TrQ("CommandLine", "Toont het versienummer.")};
+    QCommandLineOption Quiet {
+        {"stil", "quiet"}, TrQ("CommandLine", "Speelt zonder piepjes, voor een stille klas.")};
+    QCommandLineOption Target;
+    QCommandLineOption Sound;
+    QCommandLineOption Language;
+
+    const QCommandLineOption* Shown[6] = {&Help, &Version, &Quiet, &Target, &Sound, &Language};
 };
 
 // "  -h, --help   Toont deze hulp." with the descriptions in one column.
@@ -53,13 +75,14 @@ std::string HelpText(const Options& options) {
         QStringList names;
         for (const QString& name : option.names())
             names << (name.size() == 1 ? "-" : "--") + name;
-        return names.join(", ");
+        const QString value = option.valueName();
+        return names.join(", ") + (value.isEmpty() ? "" : " <" + value + ">");
     };
     qsizetype column = 0;
     for (const QCommandLineOption* option : options.Shown)
         column = std::max(column, spelled(*option).size());
 
-    QString text = QStringLiteral(
+    QString text = TrQ("CommandLine",
         "Gebruik: %1 [opties]\n"
         "Tarvek schatten: twee spelers schatten om de beurt hoe groot een hoek is.\n"
         "\n"
@@ -67,7 +90,21 @@ std::string HelpText(const Options& options) {
                        .arg(Program());
     for (const QCommandLineOption* option : options.Shown)
         text += "  " + spelled(*option).leftJustified(column + 2) + option->description() + "\n";
-    text += "\nQt-opties zoals -platform en -style gaan door naar Qt.\n";
+    const std::vector<std::string> files = SettingsFiles();
+    QStringList computer;
+    for (std::size_t i = 1; i < files.size(); ++i)
+        computer << QString::fromStdString(files[i]);
+    text += TrQ("CommandLine",
+        "\n"
+        "Instellingen voor elke keer staan in het bestand van de gebruiker,\n"
+        "  %1\n"
+        "en in dat van de computer, voor alle gebruikers,\n"
+        "  %2\n"
+        "met een regel per instelling: doel=100, geluid=uit of taal=en. De\n"
+        "opdrachtregel gaat voor het bestand van de gebruiker, en dat voor het\n"
+        "bestand van de computer.\n")
+                .arg(QString::fromStdString(files.front()), computer.join("\n  "));
+    text += TrQ("CommandLine", "\nQt-opties zoals -platform en -style gaan door naar Qt.\n");
     return text.toStdString();
 }
 
@@ -81,18 +118,28 @@ QString AsTyped(const QString& name, const QStringList& arguments) {
     return "--" + name;
 }
 
+// Which of the option's names the user typed, as typed.
+QString TypedName(const QCommandLineOption& option, const QStringList& arguments) {
+    for (const QString& argument : arguments.mid(1))
+        for (const QString& name : option.names())
+            if (const QString bare = argument.section('=', 0, 0);
+                bare == "-" + name || bare == "--" + name)
+                return bare;
+    return "--" + option.names().first();
+}
+
 CommandLine Refusal(const QString& problem) {
     CommandLine refused;
     refused.ExitCode = UsageError;
     refused.Error
-        = QStringLiteral("%1: %2. Zie: %1 --help\n").arg(Program(), problem).toStdString();
+        = TrQ("CommandLine", "%1: %2. Zie: %1 --help\n").arg(Program(), problem).toStdString();
     return refused;
 }
 
 } // namespace
 
-CommandLine ReadCommandLine(const QStringList& arguments) {
-    Options options;
+CommandLine ReadCommandLine(const QStringList& arguments, const GameSettings& inForce) {
+    Options options(inForce);
     QCommandLineParser parser;
     // Qt's options have one dash and long names (-platform, -style); ours
     // read the same with one dash or two.
@@ -106,17 +153,17 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
     if (!parser.parse(arguments)) {
         const QStringList unknown = parser.unknownOptionNames();
         if (!unknown.isEmpty())
-            return Refusal(
-                QStringLiteral("onbekende optie '%1'").arg(AsTyped(unknown.first(), arguments)));
+            return Refusal(TrQ("CommandLine", "onbekende optie '%1'")
+                               .arg(AsTyped(unknown.first(), arguments)));
         // A value missing after an option, or given to one that takes none.
         QString problem = parser.errorText();
         if (problem.endsWith('.'))
             problem.chop(1);
-        return Refusal(QStringLiteral("fout in de opties: %1").arg(problem));
+        return Refusal(TrQ("CommandLine", "fout in de opties: %1").arg(problem));
     }
     if (!parser.positionalArguments().isEmpty())
         return Refusal(
-            QStringLiteral("onbekend argument '%1'").arg(parser.positionalArguments().first()));
+            TrQ("CommandLine", "onbekend argument '%1'").arg(parser.positionalArguments().first()));
 
     CommandLine read;
     if (parser.isSet(options.Help)) {
@@ -126,15 +173,21 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
         read.ExitCode = 0;
         read.Output = std::string(ProgramName) + " " + ProgramVersion + "\n";
     }
-    read.Quiet = parser.isSet(options.Quiet);
+    // Of an option given twice the last good value counts, as a later
+    // source counts over an earlier one.
+    for (const QCommandLineOption* option : {&options.Target, &options.Sound, &options.Language})
+        for (const QString& value : parser.values(*option))
+            SetFromText(read.Given, TypedName(*option, arguments), value, "", read.Problems);
+    if (parser.isSet(options.Quiet))
+        read.Given.Sound = false;
     return read;
 }
 
-CommandLine ReadCommandLine(int argc, char* argv[]) {
+QStringList ArgumentList(int argc, char* argv[]) {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    return ReadCommandLine(arguments);
+    return arguments;
 }
 
 std::optional<int> AnswerCommandLine(const CommandLine& commandLine) {
@@ -143,8 +196,4 @@ std::optional<int> AnswerCommandLine(const CommandLine& commandLine) {
     std::fputs(commandLine.Output.c_str(), stdout);
     std::fputs(commandLine.Error.c_str(), stderr);
     return commandLine.ExitCode;
-}
-
-void ApplyCommandLine(const CommandLine& commandLine) {
-    SilenceBeeps(commandLine.Quiet);
 }

@@ -1,8 +1,10 @@
 #include "frame/start/CommandLine.h"
 #include "frame/start/Identity.h"
 #include "frame/start/PlatformChoice.h"
+#include "frame/start/Settings.h"
 #include "frame/start/Startup.h"
 #include "platform/Application.h"
+#include "platform/Translation.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -50,22 +52,43 @@ bool DisplayReachable() {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    // --help, --version and mistakes are answered without a display.
-    const CommandLine commandLine = ReadCommandLine(argc, argv);
-    if (const auto exitCode = AnswerCommandLine(commandLine))
-        return *exitCode;
+    const QStringList arguments = ArgumentList(argc, argv);
+    CommandLine commandLine = ReadCommandLine(arguments);
+    std::vector<SettingsProblem> problems = commandLine.Problems;
+    GameSettings settings = LoadSettings(commandLine.Given, SettingsFiles(), problems);
+    settings.Language = ChooseLanguage(settings.Language, DesktopLanguages());
+    if (!UseLanguage(settings.Language))
+        std::fputs(TrQ("Startup",
+                       "tarvek2000: de vertaling naar '%1' is niet gevonden; het spel is in het "
+                       "Nederlands.\n")
+                       .arg(QString::fromStdString(settings.Language))
+                       .toLocal8Bit()
+                       .constData(),
+            stderr);
+    ReportProblems(problems);
+    // --help, --version and mistakes are answered without a display, in the
+    // language now known, and --help with the settings in force.
+    if (commandLine.ExitCode) {
+        commandLine = ReadCommandLine(arguments, settings);
+        return *AnswerCommandLine(commandLine);
+    }
     ChoosePlatform();
     if (!DisplayReachable()) {
         const char* display = std::getenv("DISPLAY");
-        std::fprintf(stderr,
-            "tarvek2000: no display to show the game on (DISPLAY is %s); start it from a "
-            "desktop session, or under Xvfb with DISPLAY set.\n",
-            display && *display ? display : "not set");
+        const QString shown
+            = display && *display ? QString::fromLocal8Bit(display) : TrQ("Startup", "niet gezet");
+        std::fputs(TrQ("Startup",
+                       "tarvek2000: geen scherm om het spel op te tonen (DISPLAY is %1); start het "
+                       "vanuit een bureaubladsessie, of onder Xvfb met DISPLAY gezet.\n")
+                       .arg(shown)
+                       .toLocal8Bit()
+                       .constData(),
+            stderr);
         return 1;
     }
     QApplication app(argc, argv);
     PresentToDesktop();
-    ApplyCommandLine(commandLine);
+    ApplySettings(settings);
     Application->Initialize();
     CreateGameWindows();
     Application->Run();

@@ -2,32 +2,44 @@
 
 #include "frame/start/Identity.h"
 
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
 
 // The arguments the game starts on, and what it answers to those it ends on.
-TEST(CommandLineOptions, StartTheGameLoudOrQuietAndLeaveQtsOwnOptionsToQt) {
+TEST(CommandLineOptions, StartTheGameWithItsSettingsAndLeaveQtsOwnOptionsToQt) {
     const struct {
         QStringList Arguments;
-        bool Quiet;
+        std::optional<bool> Sound;
+        std::optional<int> Target;
+        std::optional<std::string> Language;
     } cases[] = {
-        {{}, false},
-        {{"--stil"}, true},
-        {{"--quiet"}, true},
-        {{"-stil"}, true},
-        {{"-platform", "offscreen", "-style=fusion", "-reverse"}, false},
-        {{"--platform=xcb", "--stil", "-display", ":1"}, true},
+        {{}, {}, {}, {}},
+        {{"--stil"}, false, {}, {}},
+        {{"--quiet"}, false, {}, {}},
+        {{"-stil"}, false, {}, {}},
+        {{"--geluid", "aan"}, true, {}, {}},
+        {{"-doel", "100", "-taal", "en"}, {}, 100, "en"},
+        {{"--target=60", "--language=NL", "--sound=uit"}, false, 60, "nl"},
+        {{"--doel", "100", "--doel", "200"}, {}, 200, {}},
+        {{"-platform", "offscreen", "-style=fusion", "-reverse"}, {}, {}, {}},
+        {{"--platform=xcb", "--stil", "-display", ":1"}, false, {}, {}},
     };
     for (const auto& c : cases) {
         const QStringList arguments = QStringList {"tarvek2000"} + c.Arguments;
         SCOPED_TRACE(arguments.join(' ').toStdString());
         const CommandLine read = ReadCommandLine(arguments);
         EXPECT_FALSE(read.ExitCode);
-        EXPECT_EQ(read.Quiet, c.Quiet);
+        EXPECT_EQ(read.Given.Sound, c.Sound);
+        EXPECT_EQ(read.Given.Target, c.Target);
+        EXPECT_EQ(read.Given.Language, c.Language);
+        EXPECT_TRUE(read.Problems.empty());
         EXPECT_EQ(read.Output, "");
         EXPECT_EQ(read.Error, "");
     }
@@ -39,10 +51,18 @@ TEST(CommandLineOptions, HelpAndVersionAnswerOnStandardOutputAndEndTheProgram) {
         EXPECT_EQ(read.ExitCode, 0) << help;
         EXPECT_EQ(read.Error, "") << help;
         EXPECT_EQ(read.Output.rfind("Gebruik: tarvek2000 [opties]\n", 0), 0u) << read.Output;
-        for (const char* line : {"  -h, --help       Toont deze hulp.\n",
-                 "  -v, --version    Toont het versienummer.\n",
-                 "  --stil, --quiet  Speelt zonder piepjes, voor een stille klas.\n"})
+        for (const char* line : {"  -h, --help                   Toont deze hulp.\n",
+                 "  -v, --version                Toont het versienummer.\n",
+                 "  --stil, --quiet              Speelt zonder piepjes, voor een stille klas.\n",
+                 "  --doel, --target <punten>    Speelt tot dit aantal punten, van 50 tot 1000 "
+                 "(nu 250).\n",
+                 "  --geluid, --sound <aan|uit>  Speelt met of zonder piepjes (nu aan).\n",
+                 "  --taal, --language <nl|en>   De taal van het spel (nu nl).\n",
+                 "met een regel per instelling: doel=100, geluid=uit of taal=en. De\n"})
             EXPECT_NE(read.Output.find(line), std::string::npos) << line << read.Output;
+        // Both settings files are named where they are.
+        for (const std::string& file : SettingsFiles())
+            EXPECT_NE(read.Output.find("  " + file + "\n"), std::string::npos) << read.Output;
         // Qt's options are accepted, but they are Qt's to explain.
         for (const char* qtOption : {"  -platform", "  --platform", "  -style", "  --style"})
             EXPECT_EQ(read.Output.find(qtOption), std::string::npos) << read.Output;
@@ -54,6 +74,17 @@ TEST(CommandLineOptions, HelpAndVersionAnswerOnStandardOutputAndEndTheProgram) {
         EXPECT_TRUE(QRegularExpression(R"(^\d+\.\d+\.\d+$)").match(ProgramVersion).hasMatch())
             << ProgramVersion;
     }
+}
+
+// --help tells the settings in force, not the defaults.
+TEST(CommandLineOptions, HelpTellsTheSettingsInForce) {
+    GameSettings inForce;
+    inForce.Rules.Target = 100;
+    inForce.Sound = false;
+    inForce.Language = "nl";
+    const CommandLine read = ReadCommandLine({"tarvek2000", "--help"}, inForce);
+    for (const char* told : {"50 tot 1000 (nu 100).\n", "piepjes (nu uit).\n", "spel (nu nl).\n"})
+        EXPECT_NE(read.Output.find(told), std::string::npos) << told << read.Output;
 }
 
 // A mistake gets one line on standard error, naming what was wrong, and the
@@ -91,16 +122,36 @@ protected:
         std::string Error;
     };
 
-    // Runs the program with these arguments in an environment without a
-    // display, or with the offscreen platform, where a window could open.
-    static Run Start(const QStringList& arguments, bool windowsPossible) {
+    // The environment of a run: no display, or the offscreen platform where
+    // a window could open; settings files only where a test writes them; and
+    // the desktop's language as given.
+    QProcessEnvironment Environment(bool windowsPossible, const char* lang = "nl_NL.UTF-8") const {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        for (const char* variable :
+            {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANGUAGE", "LC_ALL", "LC_MESSAGES"})
             environment.remove(variable);
         if (windowsPossible)
             environment.insert("QT_QPA_PLATFORM", "offscreen");
+        environment.insert("XDG_CONFIG_HOME", config.filePath("home"));
+        environment.insert("XDG_CONFIG_DIRS", config.filePath("etc"));
+        environment.insert("LANG", lang);
+        return environment;
+    }
+
+    // Writes the computer's settings file, as a school's administrator does.
+    void WriteSchoolFile(const QByteArray& contents) const {
+        const QString folder = config.filePath("etc/tarvek2000");
+        QDir().mkpath(folder);
+        QFile file(folder + "/tarvek2000.conf");
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(contents);
+    }
+
+    // Runs the program with these arguments to its end.
+    Run Start(const QStringList& arguments, bool windowsPossible,
+        const char* lang = "nl_NL.UTF-8") const {
         QProcess program;
-        program.setProcessEnvironment(environment);
+        program.setProcessEnvironment(Environment(windowsPossible, lang));
         program.start(TARVEK_PROGRAM, arguments);
         // A game that opened its windows would wait for the players forever.
         const bool finished = program.waitForFinished(20'000);
@@ -112,6 +163,8 @@ protected:
             program.readAllStandardOutput().toStdString(),
             program.readAllStandardError().toStdString()};
     }
+
+    QTemporaryDir config;
 };
 
 TEST_F(TheProgram, AnswersHelpAndVersionWithoutADisplay) {
@@ -137,6 +190,47 @@ TEST_F(TheProgram, EndsAtAnUnknownOptionWithOneLineAndCodeTwoBeforeAnyWindowOpen
         EXPECT_EQ(run.Output, "");
         EXPECT_EQ(run.Error, "tarvek2000: onbekende optie '--snel'. Zie: tarvek2000 --help\n");
     }
+}
+
+// Without a display the game says so in Dutch, like everything else it says.
+TEST_F(TheProgram, SaysInDutchThatItNeedsADisplay) {
+    const Run run = Start({}, false);
+    ASSERT_TRUE(run.Finished);
+    EXPECT_EQ(run.ExitCode, 1);
+    EXPECT_EQ(run.Output, "");
+    EXPECT_EQ(run.Error,
+        "tarvek2000: geen scherm om het spel op te tonen (DISPLAY is niet gezet); start het "
+        "vanuit een bureaubladsessie, of onder Xvfb met DISPLAY gezet.\n");
+}
+
+// A school's administrator sets the target once for every run and every
+// user; --help then tells it.
+TEST_F(TheProgram, TakesTheTargetFromTheComputersSettingsFile) {
+    WriteSchoolFile("doel=100\n");
+    const Run help = Start({"--help"}, false);
+    ASSERT_TRUE(help.Finished);
+    EXPECT_NE(help.Output.find("van 50 tot 1000 (nu 100)."), std::string::npos) << help.Output;
+    EXPECT_EQ(help.Error, "");
+}
+
+// A bad value gets one line on standard error, naming the file, the key and
+// the value, and the game starts all the same: it is still waiting for the
+// players after the line.
+TEST_F(TheProgram, StartsAfterOneLineAboutABadSettingsFile) {
+    WriteSchoolFile("doel=abc\n");
+    QProcess program;
+    program.setProcessEnvironment(Environment(true));
+    program.start(TARVEK_PROGRAM, QStringList {});
+    program.setReadChannel(QProcess::StandardError);
+    while (!program.canReadLine() && program.waitForReadyRead(20'000)) { }
+    const std::string line = program.readLine().toStdString();
+    EXPECT_EQ(line,
+        "tarvek2000: " + config.filePath("etc/tarvek2000/tarvek2000.conf").toStdString()
+            + ": doel=abc wordt niet gebruikt: het doel is een geheel getal van 50 tot 1000.\n");
+    EXPECT_FALSE(program.waitForFinished(1'000));
+    EXPECT_EQ(program.state(), QProcess::Running);
+    program.kill();
+    program.waitForFinished();
 }
 
 } // namespace

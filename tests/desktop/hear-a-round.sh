@@ -1,0 +1,146 @@
+#!/usr/bin/env bash
+# Plays one round by keyboard on a virtual screen while a screen reader's
+# view of the game is recorded over the accessibility bus (AT-SPI), and
+# checks what a blind player is told: whose turn it is, a refused estimate,
+# the values Up gives, and the round's outcome once counted; and that the
+# labels shown during the round read as showing to that screen reader.
+#
+# Usage: hear-a-round.sh GAME
+# Exits 77 (skipped) where the accessibility bus cannot be started.
+set -u
+game=$1
+here=$(cd "$(dirname "$0")" && pwd)
+
+skip() {
+    echo "SKIPPED: $*"
+    exit 77
+}
+# Debian's Python, which has the AT-SPI bindings (not one first on PATH).
+python=/usr/bin/python3
+for tool in Xvfb xdotool openbox dbus-run-session dbus-send $python; do
+    command -v "$tool" >/dev/null || skip "$tool is not installed (scripts/setup.sh installs it)"
+done
+launcher=/usr/libexec/at-spi-bus-launcher
+[ -x "$launcher" ] || skip "at-spi2-core is not installed (scripts/setup.sh installs it)"
+$python -c "import pyatspi" 2>/dev/null || skip "python3-pyatspi is not installed (scripts/setup.sh installs it)"
+
+# A session bus of its own, which the accessibility bus hangs off.
+if [ -z "${TARVEK_HEAR_SESSION:-}" ]; then
+    TARVEK_HEAR_SESSION=1 exec dbus-run-session -- "$0" "$@"
+fi
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
+    wait 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+heard="$work/heard"
+
+fail() {
+    echo "FAIL (hear a round): $*"
+    echo "what the screen reader received:"
+    sed 's/^/  /' "$heard" 2>/dev/null
+    [ -s "$work/game.log" ] && sed 's/^/  game: /' "$work/game.log"
+    exit 1
+}
+wait_for() {
+    local tries=$(($1 * 10))
+    shift
+    while ((tries-- > 0)); do
+        "$@" >/dev/null 2>&1 && return 0
+        sleep 0.1
+    done
+    return 1
+}
+press() {
+    xdotool key "$@"
+    sleep 0.4
+}
+
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
+pids+=($!)
+wait_for 10 test -s "$work/display" || skip "Xvfb did not start: $(cat "$work/xvfb.log")"
+export DISPLAY=":$(cat "$work/display")"
+export XDG_RUNTIME_DIR="$work"
+
+"$launcher" --launch-immediately >"$work/bus.log" 2>&1 &
+pids+=($!)
+a11y_bus() {
+    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress
+}
+wait_for 10 a11y_bus || skip "the accessibility bus did not start: $(cat "$work/bus.log")"
+
+$python "$here/listen.py" "$heard" 2>"$work/listen.log" &
+listener=$!
+pids+=($listener)
+wait_for 10 grep -qx ready "$heard" || skip "no AT-SPI listener: $(cat "$work/listen.log")"
+
+openbox >/dev/null 2>&1 &
+pids+=($!)
+sleep 0.5
+QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$game" --stil >"$work/game.log" 2>&1 &
+pids+=($!)
+wait_for 10 xdotool search --onlyvisible --name "^ Vul je naam in en druk op ENTER\$" \
+    || fail "the name entry window did not come up"
+sleep 1
+
+press Return # the default names
+press Return
+sleep 0.5
+press Return # Beginnen
+sleep 1
+# A screen reader looks at the board before the round, while the result
+# labels are hidden; it must not go on taking them as hidden once shown.
+kill -USR1 "$listener"
+wait_for 10 grep -qx "labels done" "$heard" || fail "the labels could not be read"
+press space # Start: the first round
+press Return # the box still holds its "0": refused
+press ctrl+a
+xdotool type --delay 50 45
+press Return
+press Up # player 2
+press Up
+press ctrl+a
+xdotool type --delay 50 90
+press Return
+wait_for 20 grep -q "^says: Speler links: gemeten" "$heard" || fail "the round's outcome was not said"
+sleep 0.5
+kill -USR1 "$listener"
+dumped_twice() {
+    [ "$(grep -cx "labels done" "$heard")" -eq 2 ]
+}
+wait_for 10 dumped_twice || fail "the labels could not be read again"
+after_round=$(sed -n '/^labels done$/,$p' "$heard" | sed 1d)
+
+turn=" is aan de beurt. Typ een hoek van 1 tot 180 graden en druk op Enter."
+expected=(
+    "says: Speler links$turn"
+    "says: Hoek van 1 tot en met 180 graden invullen a.u.b.!"
+    "says: Speler rechts$turn"
+    "says: 1"
+    "says: 2"
+)
+said=$(grep "^says: " "$heard")
+for line in "${expected[@]}"; do
+    grep -qxF "$line" <<<"$said" || fail "not said: $line"
+done
+# In that order, and the outcome last.
+order=$(grep -nxF -f <(printf '%s\n' "${expected[@]}") <<<"$said" | cut -d: -f1 | tr '\n' ' ')
+[ "$order" = "1 2 3 4 5 " ] || fail "said in another order: $order"
+tail -n 1 <<<"$said" | grep -Eq "^says: Speler links: gemeten [0-9]+ graden?, geschat 45 graden, verschil [0-9]+ graden?, [0-9]+ punten?, totaal [0-9]+\. Speler rechts: gemeten [0-9]+ graden?, geschat 90 graden, .*totaal [0-9]+\.$" \
+    || fail "the outcome reads: $(tail -n 1 <<<"$said")"
+
+grep -qxF "window: frame: Tarvek schatten, speelbord" "$heard" || fail "the board was not activated as a frame"
+grep -qxF "focus: text: Schatting van Speler links: Typ een hoek van 1 tot 180 graden en druk op Enter." "$heard" \
+    || fail "the first box did not take the focus with its name"
+# What the round showed reads as showing, through the screen reader's cache.
+for label in "Gemeten:" "Geschat:" "Verschil:" "  45°" "  90°" "Speler links" "Speler rechts"; do
+    grep -qxF "label: $label: showing=1 visible=1" <<<"$after_round" \
+        || fail "label \"$label\" does not read as showing"
+done
+echo "what the screen reader received:"
+sed 's/^/  /' "$heard"
+echo "PASS (hear a round)"

@@ -1,0 +1,134 @@
+#include "PlatformFixture.h"
+#include "board/BoardTest.h"
+#include "board/WorkedExample.h"
+#include "board/tarvek.h"
+#include "platform/Image.h"
+
+#include <QImage>
+#include <cstdlib>
+
+// This program's windows are on a screen scaled to 200 %, as a desktop set
+// to 200 % or a 4K board shows them. Qt reads the factor when the
+// application object is made, after this is set.
+const bool ScreenScaledTo200 = [] { return setenv("QT_SCALE_FACTOR", "2", 1) == 0; }();
+
+namespace {
+
+// The rows of the area as text: '#' where the colour is, '.' elsewhere.
+std::vector<std::string> Where(const QImage& image, const QRect& area, QColor colour) {
+    std::vector<std::string> rows;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        std::string row;
+        for (int x = area.left(); x <= area.right(); ++x)
+            row += image.pixelColor(x, y) == colour ? '#' : '.';
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+QImage Shown(QWidget& window) {
+    QImage image = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    image.setDevicePixelRatio(1);
+    return image;
+}
+
+class ScaledScreen : public PlatformTest {
+protected:
+    void SetUp() override {
+        PlatformTest::SetUp();
+        ASSERT_EQ(qApp->devicePixelRatio(), 2.0);
+        form = MakeForm();
+        form->SetColor(clAqua);
+        form->SetBounds(0, 0, 100, 60);
+        form->Show();
+        Settle();
+    }
+
+    TTestForm* form = nullptr;
+};
+
+// The window's canvas holds twice the pixels each way and shows them one to
+// one: a one-pixel line is one pixel of the screen wide, and drawn again in
+// the window's colour it is gone.
+TEST_F(ScaledScreen, AWindowsCanvasIsDrawnAndShownAtTheScreensFullResolution) {
+    const QImage blank = Shown(*form);
+    TCanvas& canvas = form->Canvas();
+    ASSERT_EQ(form->CanvasImage().size(), 2 * form->size());
+    canvas.Pen.Color = clRed;
+    canvas.MoveTo(5, 10);
+    canvas.LineTo(9, 10);
+    canvas.LineTo(9, 12);
+    Settle();
+
+    EXPECT_EQ(Where(Shown(*form), QRect(8, 18, 12, 7), Qt::red),
+        (std::vector<std::string> {
+            "............",
+            "............",
+            "..#########.",
+            "..........#.",
+            "..........#.",
+            "..........#.",
+            "............",
+        }));
+
+    canvas.Pen.Color = clAqua;
+    canvas.MoveTo(5, 10);
+    canvas.LineTo(9, 10);
+    canvas.LineTo(9, 12);
+    Settle();
+    EXPECT_EQ(Shown(*form), blank);
+}
+
+TEST_F(ScaledScreen, APictureIsMadeAndShownAtTheScreensFullResolution) {
+    auto* image = new TImage(*form);
+    image->SetBounds(20, 10, 30, 20);
+    image->SetTransparent(true);
+    TCanvas& canvas = image->Canvas();
+    EXPECT_EQ(image->Picture().size(), QSize(60, 40));
+    canvas.Pen.Color = clBlack;
+    canvas.MoveTo(0, 5);
+    canvas.LineTo(3, 5);
+    image->Show();
+    Settle();
+
+    EXPECT_EQ(Where(Shown(*form), QRect(39, 29, 8, 3), Qt::black),
+        (std::vector<std::string> {"........", ".######.", "........"}));
+}
+
+class ScaledBoard : public BoardTest {
+protected:
+    void SetUp() override {
+        BoardTest::SetUp();
+        ASSERT_EQ(qApp->devicePixelRatio(), 2.0);
+    }
+};
+
+// The board measures and erases at the screen's resolution: every stroke of
+// the figure, the protractor and its numbers is gone after the erase.
+TEST_F(ScaledBoard, TheNextRoundsEraseLeavesNothingOfAMeasuredAngle) {
+    StartProgram(1024, 768);
+    StartMatchOnBoard();
+    const BoardBounds board {Form1->Left(), Form1->Top(), Form1->Width(), Form1->Height()};
+    const QImage& canvas = Form1->CanvasImage();
+    const std::pair<int, int> anglesAndDirections[] = {{179, 0}, {90, 90}, {35, 200}};
+    for (const auto& [angle, direction] : anglesAndDirections) {
+        SCOPED_TRACE(std::to_string(angle) + " from " + std::to_string(direction));
+        PinRound(board, angle, direction);
+        MeasureAngle();
+        const auto count = [&canvas] {
+            int drawn = 0;
+            for (int y = 0; y < canvas.height(); ++y)
+                for (int x = 0; x < canvas.width(); ++x) {
+                    const QRgb pixel = canvas.pixel(x, y);
+                    drawn += pixel == ToQColor(clRed).rgb() || pixel == ToQColor(clNavy).rgb();
+                }
+            return drawn;
+        };
+        EXPECT_EQ(canvas.size(), 2 * Form1->size());
+        EXPECT_GT(count(), 0);
+        EraseBoard();
+        EXPECT_EQ(count(), 0);
+    }
+}
+
+} // namespace

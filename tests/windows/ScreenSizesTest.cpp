@@ -1,0 +1,315 @@
+#include "SideWindowsFixture.h"
+#include "board/tarvek.h"
+#include "match/MatchState.h"
+#include "platform/Application.h"
+#include "platform/Image.h"
+#include "platform/Label.h"
+#include "platform/Screen.h"
+#include "runtime/Random.h"
+#include "support/Language.h"
+#include "windows/Unit2.h"
+#include "windows/Unit3.h"
+#include "windows/Unit4.h"
+#include "windows/Unit5.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFontMetrics>
+#include <QLineEdit>
+#include <QScreen>
+#include <QSlider>
+#include <QString>
+#include <QStyle>
+#include <QStyleOptionSlider>
+#include <algorithm>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+// A screen as the program sees it (in logical pixels) and the ratio of its
+// physical pixels to those.
+struct ClassroomScreen {
+    const char* Name;
+    int Width;
+    int Height;
+    double PixelRatio;
+    // The layout drawn for this screen is kept exactly, and there the
+    // obtuse angle's label runs into its drawing.
+    bool KeepsTheObtuseLabelOnItsDrawing = false;
+};
+
+const ClassroomScreen Screens[] = {
+    {"800 x 600", 800, 600, 1},
+    {"1024 x 768", 1024, 768, 1, true},
+    {"1280 x 720", 1280, 720, 1},
+    {"1280 x 1024", 1280, 1024, 1},
+    {"1366 x 768", 1366, 768, 1},
+    {"1600 x 900", 1600, 900, 1},
+    {"1680 x 1050", 1680, 1050, 1},
+    {"1920 x 1080", 1920, 1080, 1},
+    {"1920 x 1200", 1920, 1200, 1},
+    {"2560 x 1080", 2560, 1080, 1},
+    {"2560 x 1440", 2560, 1440, 1},
+    {"3440 x 1440", 3440, 1440, 1},
+    {"3840 x 2160", 3840, 2160, 1},
+    {"2560 x 1440 at 200 %", 1280, 720, 2},
+    {"3840 x 2160 at 200 %", 1920, 1080, 2},
+};
+
+std::string Text(const QRect& r) {
+    std::ostringstream out;
+    out << "(" << r.x() << ", " << r.y() << ") " << r.width() << " x " << r.height();
+    return out.str();
+}
+
+std::string NameOf(const QWidget* widget) {
+    if (auto* label = qobject_cast<const QLabel*>(widget))
+        return "label \"" + label->text().toStdString() + "\"";
+    if (auto* button = qobject_cast<const QAbstractButton*>(widget))
+        return "button \"" + button->text().toStdString() + "\"";
+    return widget->metaObject()->className();
+}
+
+// Where a label's letters are, in its window: its text's ink, not the box
+// the label paints (whose top rows above the letters may lie under a control
+// above it, as the slider marks lie under their sliders' lowest row).
+QRect InkOf(const QLabel& label) {
+    const QFontMetrics metrics(label.font());
+    const QRect ink = metrics.tightBoundingRect(label.text());
+    const QRect box = label.geometry();
+    const int baseline = box.top() + (box.height() - metrics.height()) / 2 + metrics.ascent();
+    return ink.translated(box.left(), baseline);
+}
+
+// Whether an image has drawn on any pixel of a rectangle of its window.
+bool DrawingMeets(const TImage& image, const QRect& area) {
+    if (!image.HasPicture())
+        return false;
+    const QImage& picture = image.Picture();
+    const double ratio = picture.devicePixelRatio();
+    const QRect inPicture = area.translated(-image.geometry().topLeft());
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (qAlpha(picture.pixel(x, y)) != 0
+                && inPicture.contains(int(x / ratio), int(y / ratio)))
+                return true;
+    return false;
+}
+
+// Where a slider paints its channel, thumb and ticks, in its window: the
+// rest of its box is the window's background.
+QRect PaintedPartOf(const QSlider& slider) {
+    const QImage picture = const_cast<QSlider&>(slider).grab().toImage();
+    const QRgb background = slider.palette().color(QPalette::Window).rgb();
+    QRect painted;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (picture.pixel(x, y) != background)
+                painted |= QRect(x, y, 1, 1);
+    const double ratio = picture.devicePixelRatio();
+    return QRect(int(painted.x() / ratio), int(painted.y() / ratio), int(painted.width() / ratio),
+        int(painted.height() / ratio))
+        .translated(slider.geometry().topLeft());
+}
+
+// What a control shows that nothing may overlap: a label's letters, what a
+// slider paints, the whole of any other control; an image shows only what
+// is drawn on it.
+QRect ShownPart(const QWidget& control) {
+    if (auto* label = qobject_cast<const QLabel*>(&control))
+        return InkOf(*label);
+    if (auto* slider = qobject_cast<const QSlider*>(&control))
+        return PaintedPartOf(*slider);
+    return control.geometry();
+}
+
+bool Meet(const QWidget& a, const QWidget& b) {
+    if (auto* image = dynamic_cast<const TImage*>(&a))
+        return DrawingMeets(*image, ShownPart(b));
+    if (auto* image = dynamic_cast<const TImage*>(&b))
+        return DrawingMeets(*image, ShownPart(a));
+    return ShownPart(a).intersects(ShownPart(b));
+}
+
+// The visible controls of a window, bottom first; a label without text
+// shows nothing.
+std::vector<QWidget*> ShownControls(TForm& window) {
+    std::vector<QWidget*> shown;
+    for (QWidget* child : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        auto* label = qobject_cast<QLabel*>(child);
+        if (child->isVisibleTo(&window) && !(label && label->text().isEmpty()))
+            shown.push_back(child);
+    }
+    return shown;
+}
+
+bool TakesInput(const QWidget* control) {
+    const auto* c = dynamic_cast<const TControl*>(control);
+    return c && c->TakesInput();
+}
+
+// Everything wrong with how a window lies on the screen and how its controls
+// lie in it, one line each.
+std::vector<std::string> LayoutFaults(TForm& window, const QRect& screen) {
+    std::vector<std::string> faults;
+    const QRect frame(window.Left(), window.Top(), window.Width(), window.Height());
+    if (!screen.contains(frame))
+        faults.push_back("the window " + Text(frame) + " is not on the screen " + Text(screen));
+    const QRect client = window.rect();
+    const std::vector<QWidget*> controls = ShownControls(window);
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        const QWidget& a = *controls[i];
+        const std::string name = NameOf(&a);
+        if (!client.contains(a.geometry()))
+            faults.push_back(name + " at " + Text(a.geometry()) + " is outside the window");
+        if (auto* button = qobject_cast<const QAbstractButton*>(&a)) {
+            const QString caption = QString(button->text()).remove('&');
+            const int needed = QFontMetrics(button->font()).horizontalAdvance(caption) + 8;
+            if (needed > button->width())
+                faults.push_back(name + " needs " + std::to_string(needed) + " pixels and is "
+                    + std::to_string(button->width()) + " wide");
+        }
+        for (std::size_t j = i + 1; j < controls.size(); ++j) {
+            const QWidget& b = *controls[j];
+            const bool meet = Meet(a, b);
+            // b lies above a: a label's box above an input would cover it.
+            const bool covers
+                = TakesInput(&a) && !TakesInput(&b) && a.geometry().intersects(b.geometry());
+            if (meet || covers)
+                faults.push_back(name + " at " + Text(ShownPart(a))
+                    + (meet ? " meets " : " is under ") + NameOf(&b) + " at " + Text(ShownPart(b)));
+        }
+    }
+    return faults;
+}
+
+// A whole run on screens of every size classrooms have, with the longest
+// names and three-digit results: every window lies on the screen, every
+// control inside its window, every caption fits its button, and no text
+// or drawing runs into another control.
+class ScreenSizes : public SideWindowsTest {
+protected:
+    void TearDown() override {
+        SetRandomizeClock({});
+        SideWindowsTest::TearDown();
+    }
+
+    void ExpectFits(const ClassroomScreen& screen, const char* what, TForm& window) {
+        SCOPED_TRACE(what);
+        const QRect whole(0, 0, screen.Width, screen.Height);
+        const std::string obtuseLabel = "label \"" + Form2->Label8->Caption() + "\"";
+        for (const std::string& fault : LayoutFaults(window, whole)) {
+            const bool kept = screen.KeepsTheObtuseLabelOnItsDrawing
+                && fault.rfind(obtuseLabel, 0) == 0
+                && fault.find("meets QWidget") != std::string::npos;
+            if (!kept)
+                ADD_FAILURE() << screen.Name << ", " << what << ": " << fault;
+        }
+    }
+
+    static void TypeName(const char* name) {
+        ClearField(FocusedWidget());
+        TypeText(FocusedWidget(), name);
+        PressEnter(FocusedWidget());
+        Settle();
+    }
+
+    // The next round draws an angle of at least 120 degrees, so that the
+    // estimates, the differences and the measured angle all take three digits.
+    static void DrawAWideAngleNext() {
+        for (std::uint32_t seed = 0;; ++seed) {
+            SetRandomizeClock([seed] { return seed; });
+            Randomize();
+            if (Random(175) + 5 >= 120)
+                return;
+        }
+    }
+};
+
+// In Dutch and in English.
+TEST_F(ScreenSizes, EveryWindowFitsAndNothingRunsIntoAnything) {
+    const double ratio = QGuiApplication::primaryScreen()->devicePixelRatio();
+    ASSERT_TRUE(std::any_of(std::begin(Screens), std::end(Screens),
+        [ratio](const ClassroomScreen& s) { return s.PixelRatio == ratio; }))
+        << "no screen of pixel ratio " << ratio << " in the table";
+    for (const char* language : {"nl", "en"})
+        for (const ClassroomScreen& screen : Screens) {
+            if (screen.PixelRatio != ratio)
+                continue;
+            SCOPED_TRACE(screen.Name);
+            SCOPED_TRACE(language);
+            SpokenLanguage spoken(language);
+            StartRunning(screen.Width, screen.Height);
+            ExpectFits(screen, "name entry", *Form4);
+            TypeName("Alexander-Christiaan");
+            ExpectFits(screen, "name entry, second name", *Form4);
+            TypeName("Maximiliaan-Jonathan");
+            ExpectFits(screen, "start window", *Form2);
+
+            Click(Form2->HelpButton);
+            Settle();
+            ExpectFits(screen, "help", *Form3);
+            Click(Form3->Button1);
+            Settle();
+
+            Click(Form2->StartButton);
+            Settle();
+            ExpectFits(screen, "board", *Form1);
+            Match.Scores = {200, 200};
+            DrawAWideAngleNext();
+            PlayRoundWonBy(2);
+            EXPECT_NE(Form1->Verschillabel1->Caption().front(), ' ');
+            ExpectFits(screen, "board after a round", *Form1);
+
+            Match.Scores = {240, 240};
+            PlayRoundWonBy(1);
+            ASSERT_TRUE(Form5->Visible());
+            ExpectFits(screen, "winner", *Form5);
+            Application->DestroyForms();
+        }
+}
+
+} // namespace
+
+namespace {
+
+struct InputSizes {
+    QSize Box;
+    QSize Arrows;
+    QSize Thumb;
+};
+
+InputSizes BoardInputSizes() {
+    QStyleOptionSlider option;
+    option.initFrom(Form1->TrackBar1);
+    option.orientation = Qt::Horizontal;
+    option.minimum = Form1->TrackBar1->minimum();
+    option.maximum = Form1->TrackBar1->maximum();
+    option.tickPosition = Form1->TrackBar1->tickPosition();
+    const QRect thumb = Form1->TrackBar1->style()->subControlRect(
+        QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, Form1->TrackBar1);
+    return {Form1->Edit1->size(), Form1->UpDown1->size(), thumb.size()};
+}
+
+// On a large touch board the estimate box, its arrows and the slider's
+// thumb grow with the layout, as everything else does, so that a finger
+// can work them.
+TEST_F(ScreenSizes, TheControlsAFingerWorksGrowWithTheLayout) {
+    StartRunning(800, 600);
+    const InputSizes designed = BoardInputSizes();
+    Application->DestroyForms();
+    StartRunning(1920, 1080);
+    const InputSizes large = BoardInputSizes();
+
+    const auto grewBy = [](QSize from, QSize to) {
+        return std::min(double(to.width()) / from.width(), double(to.height()) / from.height());
+    };
+    EXPECT_GE(grewBy(designed.Box, large.Box), 1.8);
+    EXPECT_GE(grewBy(designed.Arrows, large.Arrows), 1.8);
+    EXPECT_GE(grewBy(designed.Thumb, large.Thumb), 1.8);
+    EXPECT_GE(double(Form1->Edit1->Font().Size()) / 8, 1.75); // 14 points from 8
+}
+
+} // namespace
