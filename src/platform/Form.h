@@ -86,11 +86,10 @@ public:
     // A disabled window takes no input but keeps its controls' looks: each
     // control is drawn by its own enabled state.
     bool Enabled() const override { return enabled_; }
-    void SetEnabled(bool enabled) override { enabled_ = enabled; }
+    void SetEnabled(bool enabled) override;
     // The window manager has put another frame around the window.
     void FollowFrameChange();
 
-    void SetEnabled(bool enabled) override;
     // Whether the player's clicks, keys and close command reach the window:
     // only while it is enabled and is the program's window in use.
     bool AcceptsInput() const;
