@@ -8,8 +8,11 @@ packages=(
   librsvg2-bin desktop-file-utils appstream groff-base file dpkg-dev
   qt6-base-dev qt6-base-private-dev qt6-tools-dev qt6-l10n-tools qt6-wayland libxcb1-dev libgtest-dev libcanberra-dev
   fonts-wine fonts-liberation2 fonts-dejavu-core sound-theme-freedesktop
-  # The desktop tests: a virtual screen, two window managers, input and screenshots.
-  xvfb openbox metacity xdotool x11-utils imagemagick
+  # The desktop tests: a virtual screen, the common window managers (xfwm4
+  # keeps its settings through xfconf, kwin draws its frames with breeze, both
+  # on a session bus), input, window-manager commands and screenshots.
+  xvfb openbox metacity xfwm4 xfconf kwin-x11 kwin-style-breeze
+  xdotool wmctrl x11-utils imagemagick
   # ... and heard through the accessibility bus, as a screen reader hears it.
   dbus at-spi2-core python3-pyatspi
 )

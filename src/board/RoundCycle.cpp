@@ -8,7 +8,6 @@
 #include "platform/Screen.h"
 #include "platform/Sound.h"
 #include "platform/Translation.h"
-#include "runtime/Checked.h"
 #include "runtime/SysUtils.h"
 #include "windows/Unit2.h"
 #include "windows/Unit5.h"
@@ -104,7 +103,8 @@ void StartMatchOnBoard() {
     // them instead of taking whatever size a maximized window would get.
     // The figure stands in the middle of the screen, as the board's layout does.
     Form1->SetWindowState(TWindowState::wsNormal);
-    Form1->SetBounds(0, 0, Screen->Width(), CheckedSub(Screen->Height(), 25));
+    Form1->SetBounds(Screen->WorkAreaLeft(), Screen->WorkAreaTop(), Screen->WorkAreaWidth(),
+        Screen->WorkAreaHeight());
     Form1->SetEnabled(true);
     Form1->Volgendebutton->SetEnabled(true);
     Form1->Volgendebutton->SetCaption(Tr("Board", "Start"));

@@ -85,6 +85,9 @@ void TApplication::Initialize() {
     qApp->installEventFilter(&gate);
     QObject::connect(qApp, &QGuiApplication::focusWindowChanged, qApp,
         [this](QWindow* focused) { KeepWindowInUseInFront(focused); });
+    TWindowManager::Follow([this](QWidget* window, TWindowManager::TChange change) {
+        FollowWindowManager(window, change);
+    });
 }
 
 // A window manager raises and focuses whatever window is clicked, a disabled
@@ -102,6 +105,39 @@ void TApplication::KeepWindowInUseInFront(QWindow* focused) const {
         BringWindowInUseToFront();
 }
 
+// The designs know no rolled-up window, and a window of the program may come
+// above the window in use for many reasons (a raise, a maximize, a task
+// switcher, a click on a disabled window): whatever happened, the window in
+// use is unrolled and put back on top.
+void TApplication::FollowWindowManager(QWidget* window, TWindowManager::TChange change) const {
+    using enum TWindowManager::TChange;
+    if (change == Frame) {
+        if (auto* form = dynamic_cast<TForm*>(window))
+            form->FollowFrameChange();
+    } else if (change == State) {
+        if (window && WindowManager().RolledUp(*window)) {
+            WindowManager().Unroll(*window);
+            BringWindowInUseToFront();
+        }
+    } else {
+        KeepWindowInUseOnTop();
+    }
+}
+
+void TApplication::KeepWindowInUseOnTop() const {
+    QWidget* wanted = WindowToUse();
+    if (!wanted || !wanted->isVisible())
+        return;
+    std::vector<QWidget*> shown {wanted};
+    for (const auto& form : forms_)
+        if (form.get() != wanted && form->isVisible() && !form->isMinimized())
+            shown.push_back(form.get());
+    const std::vector<QWidget*> stacked = WindowManager().Stacked(shown);
+    if (!stacked.empty() && stacked.back() != wanted
+        && std::find(stacked.begin(), stacked.end(), wanted) != stacked.end())
+        BringWindowInUseToFront();
+}
+
 // An open message box comes before every window.
 QWidget* TApplication::WindowToUse() const {
     if (QWidget* box = QApplication::activeModalWidget())
@@ -111,7 +147,7 @@ QWidget* TApplication::WindowToUse() const {
 
 void TApplication::BringWindowInUseToFront() const {
     if (QWidget* wanted = WindowToUse()) {
-        wanted->raise();
+        WindowManager().Raise(*wanted);
         wanted->activateWindow();
     }
 }

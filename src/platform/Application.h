@@ -63,6 +63,8 @@ public:
 private:
     void Adopt(std::unique_ptr<TForm> form);
     void KeepWindowInUseInFront(QWindow* focused) const;
+    void FollowWindowManager(QWidget* window, TWindowManager::TChange change) const;
+    void KeepWindowInUseOnTop() const;
     QWidget* WindowToUse() const;
     void Activate(TForm* form);
 

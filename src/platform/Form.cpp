@@ -120,42 +120,55 @@ void TForm::SetBounds(int left, int top, int width, int height) {
     FitToOuterBounds();
 }
 
-// Until the window manager has framed a window, its frame is taken to be
-// like the last one seen on a window of the program: they all wear the same
-// decoration. Before the first is framed, the window manager is asked, so
-// the designs' client sizes become outer sizes with the real frame.
-QMargins TForm::Frame() const {
-    static QMargins lastSeen;
-    static bool asked = false;
-    const QRect frame = frameGeometry();
-    const QRect client = geometry();
-    const QMargins actual(client.left() - frame.left(), client.top() - frame.top(),
-        frame.right() - client.right(), frame.bottom() - client.bottom());
-    if (!actual.isNull())
-        lastSeen = actual;
-    else if (lastSeen.isNull() && !asked) {
-        asked = true;
-        RequestTitleBarButtons(*this, Buttons(), !FixedSize());
-        lastSeen = AskFrameExtents(*this);
-    }
-    return actual.isNull() ? lastSeen : actual;
+// A number for the decoration the window asks for: its title bar's buttons
+// and whether its border can be dragged.
+unsigned TForm::Decoration() const {
+    const TitleBarButtons buttons = Buttons();
+    return (buttons.Close ? 1u : 0u) | (buttons.Minimize ? 2u : 0u) | (buttons.Maximize ? 4u : 0u)
+        | (FixedSize() ? 0u : 8u);
 }
 
-void TForm::FitToOuterBounds() {
-    fittedFrame_ = Frame();
+// Until the window manager has framed a window, its frame is taken to be
+// like that of a window with the same decoration. The first window to need
+// a frame asks the window manager, so the designs' client sizes become outer
+// sizes with a real frame; a window about to be shown with a decoration not
+// seen before asks for its own.
+QMargins TForm::Frame(bool ask) {
+    TWindowManager& manager = WindowManager();
+    auto& known = manager.FramesByDecoration;
+    if (const QMargins seen = manager.Frame(*this); !seen.isNull()) {
+        frame_ = seen;
+        framed_ = true;
+        // What was asked stays: a window manager may frame a window that
+        // covers the screen differently from others of its decoration.
+        known.try_emplace(Decoration(), seen);
+    }
+    if (framed_)
+        return frame_;
+    if (const auto same = known.find(Decoration()); same != known.end())
+        return same->second;
+    if (ask || known.empty()) {
+        manager.RequestTitleBarButtons(*this, Buttons(), !FixedSize());
+        return known[Decoration()] = manager.AskFrame(*this);
+    }
+    return known.begin()->second;
+}
+
+void TForm::FitToOuterBounds(bool ask) {
+    fittedFrame_ = Frame(ask);
     const QSize client = outer_.size().shrunkBy(fittedFrame_).expandedTo(QSize(0, 0));
-    // A top-level window's position is that of its frame.
-    move(outer_.topLeft());
     if (FixedSize())
         setFixedSize(client);
-    else
-        resize(client);
+    // The client area is placed, not the frame: Qt then asks the window
+    // manager to keep the client area where it is put (static gravity), so
+    // the frame lands on the bounds whether or not Qt knows the frame yet.
+    setGeometry(QRect(outer_.topLeft() + QPoint(fittedFrame_.left(), fittedFrame_.top()), client));
 }
 
-// The frame arrives after the window is first shown (and changes if the
-// window manager changes its decoration): the client area then shrinks so
-// that the frame keeps the bounds the program gave, the first time as every
-// time.
+// The frame arrives after the window is first shown, and changes when the
+// window manager changes its decoration, with or without moving the client
+// area: the client area then follows, so that the frame keeps the bounds
+// the program gave, the first time as every time.
 void TForm::FollowFrameChange() {
     if (!isVisible())
         return;
@@ -167,11 +180,15 @@ void TForm::Show() {
     ReleaseFonts();
     if (isHidden()) {
         RenewControlsBeforeShowing(*this);
+        // The show handler may fit the window to its frame: the frame is
+        // asked first.
+        WindowManager().RequestTitleBarButtons(*this, Buttons(), !FixedSize());
+        if (!framed_)
+            FitToOuterBounds(true);
         Fire(OnShow);
         if (!shownBefore_ && position_ == TPosition::poScreenCenter)
             CenterOnScreen();
         shownBefore_ = true;
-        RequestTitleBarButtons(*this, Buttons(), !FixedSize());
         // A fixed-size window cannot be maximized by a window manager; such
         // a window is given bounds that cover the screen instead.
         if (windowState_ == TWindowState::wsMaximized && !FixedSize())
@@ -182,7 +199,7 @@ void TForm::Show() {
         ReportControlsShown(*this);
     }
     RepaintFromScratch();
-    raise();
+    WindowManager().Raise(*this);
     activateWindow();
     Keeper().FormBroughtToFront(*this);
     ReportInputAcceptance();

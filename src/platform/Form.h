@@ -73,9 +73,10 @@ public:
     void Hide() override;
 
     // A window's bounds are its outer frame in screen pixels, as the program
-    // set them. The frame is known only once the window manager has framed
-    // the window; the window is then fitted again, so the frame, not the
-    // client area, keeps the bounds given.
+    // set them. Each window's own frame is known only once the window
+    // manager has framed it; the window is then fitted again (and whenever
+    // its frame changes), so the frame, not the client area, keeps the
+    // bounds given.
     int Left() const override { return outer_.x(); }
     int Top() const override { return outer_.y(); }
     int Width() const override { return outer_.width(); }
@@ -86,6 +87,9 @@ public:
     // control is drawn by its own enabled state.
     bool Enabled() const override { return enabled_; }
     void SetEnabled(bool enabled) override;
+    // The window manager has put another frame around the window.
+    void FollowFrameChange();
+
     // Whether the player's clicks, keys and close command reach the window:
     // only while it is enabled and is the program's window in use.
     bool AcceptsInput() const;
@@ -147,10 +151,13 @@ private:
     void CenterOnScreen();
     TitleBarButtons Buttons() const;
     bool FixedSize() const { return borderStyle_ == TBorderStyle::bsSingle; }
-    QMargins Frame() const;
+    unsigned Decoration() const;
+    // The window's frame, or until it has one the frame it is expected to
+    // get; with `ask`, the window manager is asked for it if no window with
+    // the same decoration has told it yet.
+    QMargins Frame(bool ask = false);
     // Places the window so that its frame, as far as it is known, covers outer_.
-    void FitToOuterBounds();
-    void FollowFrameChange();
+    void FitToOuterBounds(bool ask = false);
 
     std::vector<TControl*> controls_;
     TControl* activeControl_ = nullptr;
@@ -162,6 +169,8 @@ private:
     bool shownBefore_ = false;
     bool enabled_ = true;
     QRect outer_;
+    QMargins frame_;
+    bool framed_ = false;
     QMargins fittedFrame_;
     QImage backing_;
     QRect unpainted_;

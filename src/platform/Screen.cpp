@@ -1,10 +1,18 @@
 #include "platform/Screen.h"
 
+#include "platform/WindowManager.h"
+#include "runtime/Checked.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 
 namespace {
 TScreen TheScreen;
+
+std::optional<QRect> ReportedWorkArea() {
+    std::optional<QRect> area = WindowManager().WorkArea();
+    return area && !area->isEmpty() ? area : std::nullopt;
+}
 
 QSize PrimaryScreenSize() {
     const QScreen* screen = QGuiApplication::primaryScreen();
@@ -30,4 +38,22 @@ void TScreen::SetSizeForTesting(int width, int height) {
 void TScreen::ClearSizeForTesting() {
     width_.reset();
     height_.reset();
+}
+
+int TScreen::WorkAreaLeft() const {
+    return ReportedWorkArea().value_or(QRect()).left();
+}
+
+int TScreen::WorkAreaTop() const {
+    return ReportedWorkArea().value_or(QRect()).top();
+}
+
+int TScreen::WorkAreaWidth() const {
+    const std::optional<QRect> area = ReportedWorkArea();
+    return area ? area->width() : Width();
+}
+
+int TScreen::WorkAreaHeight() const {
+    const std::optional<QRect> area = ReportedWorkArea();
+    return area ? area->height() : CheckedSub(Height(), 25);
 }

@@ -7,6 +7,14 @@ class TScreen {
 public:
     int Width() const;
     int Height() const;
+    // Where a window that covers the screen goes: the desktop's work area
+    // where the desktop reports one (the screen without its panels), else
+    // the whole width and the height less 25 pixels, the room of a task bar
+    // (the subtraction is checked).
+    int WorkAreaLeft() const;
+    int WorkAreaTop() const;
+    int WorkAreaWidth() const;
+    int WorkAreaHeight() const;
     void SetSizeForTesting(int width, int height);
     void ClearSizeForTesting();
 

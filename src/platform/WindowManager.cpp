@@ -1,6 +1,9 @@
 #include "platform/WindowManager.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QGuiApplication>
+#include <QPointer>
+#include <QScreen>
 #include <QWidget>
 #include <algorithm>
 #include <array>
@@ -70,51 +73,8 @@ xcb_window_t RootWindow(xcb_connection_t* connection) {
     return xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
 }
 
-} // namespace
-
-QMargins AskFrameExtents(const QWidget& window) {
-    xcb_connection_t* connection = X11Connection();
-    if (!connection)
-        return {};
-    const xcb_window_t root = RootWindow(connection);
-    const xcb_atom_t request = Atom(connection, "_NET_REQUEST_FRAME_EXTENTS");
-    const std::vector<std::uint32_t> supported
-        = Property(connection, root, Atom(connection, "_NET_SUPPORTED"), 1024);
-    if (std::find(supported.begin(), supported.end(), request) == supported.end())
-        return {};
-
-    const auto id = static_cast<xcb_window_t>(window.winId());
-    xcb_client_message_event_t message {};
-    message.response_type = XCB_CLIENT_MESSAGE;
-    message.format = 32;
-    message.window = id;
-    message.type = request;
-    xcb_send_event(connection, 0, root,
-        XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
-        reinterpret_cast<const char*>(&message));
-    xcb_flush(connection);
-
-    // The window manager answers by setting the property: left, right, top, bottom.
-    const xcb_atom_t extents = Atom(connection, "_NET_FRAME_EXTENTS");
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::milliseconds(250);
-    while (std::chrono::steady_clock::now() < giveUp) {
-        const std::vector<std::uint32_t> frame = Property(connection, id, extents, 4);
-        if (frame.size() == 4)
-            return QMargins(static_cast<int>(frame[0]), static_cast<int>(frame[2]),
-                static_cast<int>(frame[1]), static_cast<int>(frame[3]));
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return {};
-}
-
-void RequestTitleBarButtons(const QWidget& window, TitleBarButtons buttons, bool sizeable) {
-    xcb_connection_t* connection = X11Connection();
-    if (!connection)
-        return;
-    static const xcb_atom_t atom = Atom(connection, "_MOTIF_WM_HINTS");
-    if (atom == XCB_ATOM_NONE)
-        return;
-
+// Fields: flags, functions, decorations, input mode, status.
+std::array<std::uint32_t, 5> MotifHints(TitleBarButtons buttons, bool sizeable) {
     std::uint32_t functions = CanMove;
     std::uint32_t decorations = Border | Title;
     if (sizeable) {
@@ -133,10 +93,248 @@ void RequestTitleBarButtons(const QWidget& window, TitleBarButtons buttons, bool
         functions |= CanMaximize;
         decorations |= MaximizeButton;
     }
-    // Fields: flags, functions, decorations, input mode, status.
-    const std::array<std::uint32_t, 5> hints {
-        HasFunctions | HasDecorations, functions, decorations, 0, 0};
-    xcb_change_property(connection, XCB_PROP_MODE_REPLACE,
-        static_cast<xcb_window_t>(window.winId()), atom, atom, 32, hints.size(), hints.data());
-    xcb_flush(connection);
+    return {HasFunctions | HasDecorations, functions, decorations, 0, 0};
+}
+
+// Reads the window manager's properties and listens to their changes. Qt
+// handles the same events after this has looked at them.
+class X11WindowManager final : public TWindowManager, public QAbstractNativeEventFilter {
+public:
+    explicit X11WindowManager(xcb_connection_t* connection)
+        : connection_(connection), root_(RootWindow(connection)),
+          frameExtents_(Atom(connection, "_NET_FRAME_EXTENTS")),
+          state_(Atom(connection, "_NET_WM_STATE")),
+          shaded_(Atom(connection, "_NET_WM_STATE_SHADED")),
+          stacking_(Atom(connection, "_NET_CLIENT_LIST_STACKING")),
+          workArea_(Atom(connection, "_NET_WORKAREA")) { }
+
+    ~X11WindowManager() override {
+        if (qApp)
+            qApp->removeNativeEventFilter(this);
+    }
+
+    QMargins Frame(const QWidget& window) const override {
+        const auto id = static_cast<xcb_window_t>(window.internalWinId());
+        if (!id)
+            return {};
+        return Margins(Property(connection_, id, frameExtents_, 4));
+    }
+
+    QMargins AskFrame(const QWidget& window) override {
+        const xcb_atom_t request = Atom(connection_, "_NET_REQUEST_FRAME_EXTENTS");
+        const std::vector<std::uint32_t> supported
+            = Property(connection_, root_, Atom(connection_, "_NET_SUPPORTED"), 1024);
+        if (std::find(supported.begin(), supported.end(), request) == supported.end())
+            return {};
+
+        const auto id = static_cast<xcb_window_t>(window.winId());
+        SendToWindowManager(id, request, {});
+        // The window manager answers by setting the property.
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::milliseconds(250);
+        while (std::chrono::steady_clock::now() < giveUp) {
+            const std::vector<std::uint32_t> frame = Property(connection_, id, frameExtents_, 4);
+            if (frame.size() == 4)
+                return Margins(frame);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return {};
+    }
+
+    void RequestTitleBarButtons(
+        const QWidget& window, TitleBarButtons buttons, bool sizeable) override {
+        static const xcb_atom_t atom = Atom(connection_, "_MOTIF_WM_HINTS");
+        if (atom == XCB_ATOM_NONE)
+            return;
+        const std::array<std::uint32_t, 5> hints = MotifHints(buttons, sizeable);
+        xcb_change_property(connection_, XCB_PROP_MODE_REPLACE,
+            static_cast<xcb_window_t>(window.winId()), atom, atom, 32, hints.size(), hints.data());
+        xcb_flush(connection_);
+    }
+
+    std::vector<QWidget*> Stacked(const std::vector<QWidget*>& windows) const override {
+        std::vector<QWidget*> stacked;
+        for (const std::uint32_t id : Property(connection_, root_, stacking_, 4096)) {
+            const auto window = std::find_if(windows.begin(), windows.end(),
+                [id](const QWidget* w) { return w->internalWinId() == id; });
+            if (window != windows.end())
+                stacked.push_back(*window);
+        }
+        return stacked;
+    }
+
+    bool RolledUp(const QWidget& window) const override {
+        const auto id = static_cast<xcb_window_t>(window.internalWinId());
+        if (!id)
+            return false;
+        const std::vector<std::uint32_t> states = Property(connection_, id, state_, 64);
+        return std::find(states.begin(), states.end(), shaded_) != states.end();
+    }
+
+    void Unroll(const QWidget& window) override {
+        const auto id = static_cast<xcb_window_t>(window.internalWinId());
+        if (!id)
+            return;
+        // Remove the state; the source is an ordinary application.
+        constexpr std::uint32_t remove = 0, application = 1;
+        SendToWindowManager(id, state_, {remove, shaded_, 0, application});
+    }
+
+    // Qt reads the same property, for the current desktop.
+    std::optional<QRect> WorkArea() const override {
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        if (!screen || Property(connection_, root_, workArea_, 4).size() < 4)
+            return std::nullopt;
+        return screen->availableGeometry();
+    }
+
+    void StartFollowing() override {
+        if (following_)
+            return;
+        following_ = true;
+        // Stacking changes are told on the root window.
+        const auto cookie = xcb_get_window_attributes(connection_, root_);
+        if (auto* reply = xcb_get_window_attributes_reply(connection_, cookie, nullptr)) {
+            const std::uint32_t mask = reply->your_event_mask | XCB_EVENT_MASK_PROPERTY_CHANGE;
+            std::free(reply);
+            xcb_change_window_attributes(connection_, root_, XCB_CW_EVENT_MASK, &mask);
+            xcb_flush(connection_);
+        }
+        qApp->installNativeEventFilter(this);
+    }
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+        if (type != "xcb_generic_event_t")
+            return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
+            return false;
+        const auto* notify = reinterpret_cast<const xcb_property_notify_event_t*>(event);
+        if (notify->window == root_) {
+            if (notify->atom == stacking_)
+                Tell(nullptr, TChange::Stacking);
+        } else if (notify->atom == frameExtents_ || notify->atom == state_) {
+            if (QWidget* window = QWidget::find(notify->window); window && window->isWindow())
+                Tell(window, notify->atom == state_ ? TChange::State : TChange::Frame);
+        }
+        return false;
+    }
+
+private:
+    static QMargins Margins(const std::vector<std::uint32_t>& frame) {
+        // left, right, top, bottom
+        if (frame.size() != 4)
+            return {};
+        return QMargins(static_cast<int>(frame[0]), static_cast<int>(frame[2]),
+            static_cast<int>(frame[1]), static_cast<int>(frame[3]));
+    }
+
+    void SendToWindowManager(
+        xcb_window_t window, xcb_atom_t type, std::array<std::uint32_t, 4> data) const {
+        xcb_client_message_event_t message {};
+        message.response_type = XCB_CLIENT_MESSAGE;
+        message.format = 32;
+        message.window = window;
+        message.type = type;
+        std::copy(data.begin(), data.end(), message.data.data32);
+        xcb_send_event(connection_, 0, root_,
+            XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+            reinterpret_cast<const char*>(&message));
+        xcb_flush(connection_);
+    }
+
+    xcb_connection_t* connection_;
+    xcb_window_t root_;
+    xcb_atom_t frameExtents_;
+    xcb_atom_t state_;
+    xcb_atom_t shaded_;
+    xcb_atom_t stacking_;
+    xcb_atom_t workArea_;
+    bool following_ = false;
+};
+
+TWindowManager* Installed = nullptr;
+TWindowManager::ChangeListener Listener;
+bool StackingChangeTold = false;
+
+} // namespace
+
+// Qt's own idea of the frame, where it has one.
+QMargins TWindowManager::Frame(const QWidget& window) const {
+    const QRect frame = window.frameGeometry();
+    const QRect client = window.geometry();
+    return QMargins(client.left() - frame.left(), client.top() - frame.top(),
+        frame.right() - client.right(), frame.bottom() - client.bottom());
+}
+
+// Qt knows the frame once the window has its native handle, where the
+// platform draws the frame itself.
+QMargins TWindowManager::AskFrame(const QWidget& window) {
+    window.winId();
+    return Frame(window);
+}
+
+void TWindowManager::RequestTitleBarButtons(const QWidget&, TitleBarButtons, bool) {
+}
+
+void TWindowManager::Raise(QWidget& window) {
+    window.raise();
+}
+
+std::vector<QWidget*> TWindowManager::Stacked(const std::vector<QWidget*>&) const {
+    return {};
+}
+
+bool TWindowManager::RolledUp(const QWidget&) const {
+    return false;
+}
+
+void TWindowManager::Unroll(const QWidget&) {
+}
+
+std::optional<QRect> TWindowManager::WorkArea() const {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen || screen->availableGeometry() == screen->geometry())
+        return std::nullopt;
+    return screen->availableGeometry();
+}
+
+void TWindowManager::Follow(ChangeListener listener) {
+    Listener = std::move(listener);
+    WindowManager().StartFollowing();
+}
+
+// Several stacking changes in a row are told once.
+void TWindowManager::Tell(QWidget* window, TChange change) {
+    if (change == TChange::Stacking) {
+        if (StackingChangeTold)
+            return;
+        StackingChangeTold = true;
+    }
+    QPointer<QWidget> guarded(window);
+    QMetaObject::invokeMethod(
+        qApp,
+        [guarded, window, change] {
+            if (change == TChange::Stacking)
+                StackingChangeTold = false;
+            if (Listener && (!window || guarded))
+                Listener(guarded.data(), change);
+        },
+        Qt::QueuedConnection);
+}
+
+TWindowManager& WindowManager() {
+    if (Installed)
+        return *Installed;
+    static TWindowManager none;
+    xcb_connection_t* connection = X11Connection();
+    if (!connection)
+        return none;
+    static X11WindowManager x11(connection);
+    return x11;
+}
+
+void InstallWindowManager(TWindowManager* manager) {
+    Installed = manager;
+    if (Listener)
+        WindowManager().StartFollowing();
 }

@@ -8,7 +8,6 @@
 #include "platform/Application.h"
 #include "platform/Screen.h"
 #include "platform/Translation.h"
-#include "runtime/Checked.h"
 #include "windows/Design.h"
 #include "windows/Unit3.h"
 
@@ -156,10 +155,10 @@ void TForm2::BuildDesign() {
 
 void TForm2::FormCreate() {
     // The window's own bounds come from the screen, not from the scale.
-    SetWidth(Screen->Width());
-    SetLeft(0);
-    SetTop(0);
-    SetHeight(CheckedSub(Screen->Height(), 25));
+    SetWidth(Screen->WorkAreaWidth());
+    SetLeft(Screen->WorkAreaLeft());
+    SetTop(Screen->WorkAreaTop());
+    SetHeight(Screen->WorkAreaHeight());
     ApplyScaleStep(*this, ScaleStep::Font, Scale);
 
     // On a layout larger than designed the angle labels keep the window's

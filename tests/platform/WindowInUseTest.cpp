@@ -2,6 +2,8 @@
 #include "platform/Button.h"
 #include "platform/Edit.h"
 #include "platform/Graphics.h"
+#include "platform/Screen.h"
+#include "support/PlayedWindowManager.h"
 
 #include <QApplication>
 #include <QImage>
@@ -136,6 +138,129 @@ TEST_F(PlatformTest, AWindowsFrameCoversTheBoundsItIsGivenTheFirstTimeAsLater) {
     EXPECT_EQ(form->frameGeometry(), QRect(30, 40, 320, 210));
     EXPECT_EQ((std::vector<int> {form->Left(), form->Top(), form->Width(), form->Height()}),
         (std::vector<int> {30, 40, 320, 210}));
+}
+
+// Under a window manager each window wears a frame of its own: a fixed
+// window a thin one, a sizeable one a thicker border to drag.
+class UnderAWindowManager : public PlatformTest {
+protected:
+    static QRect ClientFor(QRect outer, QMargins frame) {
+        return QRect(
+            outer.topLeft() + QPoint(frame.left(), frame.top()), outer.size().shrunkBy(frame));
+    }
+    TTestForm* MakeWindow(TBorderStyle style, QRect bounds) {
+        auto* form = MakeForm();
+        form->SetBorderStyle(style);
+        form->SetBorderIcons({false, false, false});
+        form->SetBounds(bounds.x(), bounds.y(), bounds.width(), bounds.height());
+        return form;
+    }
+    void ShowFramed(TTestForm* form, QMargins frame) {
+        wm.Answer = frame;
+        form->Show();
+        wm.PutFrame(*form, frame);
+        Settle();
+    }
+
+    PlayedWindowManager wm;
+    const QMargins thin {1, 20, 1, 1};
+    const QMargins thick {5, 25, 5, 9};
+};
+
+// The first time as later, whatever window was framed before it, a window's
+// frame stands on its bounds: its client area is fitted to its own frame.
+TEST_F(UnderAWindowManager, EachWindowIsFittedToItsOwnFrame) {
+    const QRect winnerBounds(100, 120, 300, 150), helpBounds(50, 60, 400, 300);
+    wm.Answer = thin;
+    auto* help = MakeWindow(TBorderStyle::bsSingle, helpBounds);
+    auto* winner = MakeWindow(TBorderStyle::bsSizeable, winnerBounds);
+
+    // Asked before it is first shown, so it is placed right at once.
+    help->Show();
+    EXPECT_EQ(help->geometry(), ClientFor(helpBounds, thin));
+    wm.PutFrame(*help, thin);
+    Settle();
+    help->Hide();
+
+    ShowFramed(winner, thick);
+    EXPECT_EQ(winner->geometry(), ClientFor(winnerBounds, thick));
+    winner->Hide();
+
+    // Shown again after the thicker frame: still its own.
+    help->SetBounds(helpBounds.x(), helpBounds.y(), helpBounds.width(), helpBounds.height());
+    help->Show();
+    Settle();
+    EXPECT_EQ(help->geometry(), ClientFor(helpBounds, thin));
+
+    // A window made now takes the frame of its kind until it is framed.
+    auto* another = MakeWindow(TBorderStyle::bsSingle, QRect(10, 10, 200, 100));
+    EXPECT_EQ(another->geometry(), ClientFor(QRect(10, 10, 200, 100), thin));
+    auto* sizeable = MakeWindow(TBorderStyle::bsSizeable, QRect(10, 10, 200, 100));
+    EXPECT_EQ(sizeable->geometry(), ClientFor(QRect(10, 10, 200, 100), thick));
+    for (TTestForm* form : {help, winner})
+        EXPECT_EQ((QRect(form->Left(), form->Top(), form->Width(), form->Height())),
+            form == help ? helpBounds : winnerBounds);
+}
+
+// A window manager that changes a window's decoration may leave the client
+// area where it is: the client area follows the frame all the same.
+TEST_F(UnderAWindowManager, AFrameChangeThatLeavesTheClientAreaReFitsTheWindow) {
+    const QRect bounds(40, 30, 320, 240);
+    auto* form = MakeWindow(TBorderStyle::bsSingle, bounds);
+    ShowFramed(form, thin);
+    ASSERT_EQ(form->geometry(), ClientFor(bounds, thin));
+
+    wm.PutFrame(*form, thick);
+    Settle();
+    EXPECT_EQ(form->geometry(), ClientFor(bounds, thick));
+    EXPECT_EQ((QRect(form->Left(), form->Top(), form->Width(), form->Height())), bounds);
+}
+
+// Whatever raises another window of the program over the window in use (a
+// task switcher, a click, another program), the window in use comes back on
+// top; a rolled-up window comes straight back, the window in use with the
+// keyboard.
+TEST_F(UnderAWindowManager, TheWindowInUseStaysOnTopAndUnrolled) {
+    auto* behind = MakeWindow(TBorderStyle::bsSingle, QRect(0, 0, 400, 300));
+    auto* front = MakeWindow(TBorderStyle::bsSingle, QRect(50, 50, 200, 100));
+    ShowFramed(behind, thin);
+    ShowFramed(front, thin);
+    ASSERT_EQ(wm.OnTop(), front);
+
+    wm.RaiseByHand(*behind);
+    Settle();
+    EXPECT_EQ(wm.OnTop(), front);
+
+    for (TTestForm* form : {front, behind}) {
+        wm.RollUp(*form);
+        Settle();
+        Settle();
+        EXPECT_FALSE(wm.RolledUp(*form));
+        EXPECT_EQ(wm.OnTop(), front);
+        EXPECT_EQ(QGuiApplication::focusWindow(), front->windowHandle());
+    }
+
+    // Once the window in use is hidden, the one behind it is in use.
+    front->Hide();
+    wm.RaiseByHand(*behind);
+    Settle();
+    EXPECT_EQ(wm.OnTop(), behind);
+}
+
+// A desktop with a panel reports the rest of the screen as its work area;
+// a bare X server reports none, and a task bar's room is kept free.
+TEST_F(UnderAWindowManager, WindowsThatCoverTheScreenTakeTheDesktopsWorkArea) {
+    Screen->SetSizeForTesting(1024, 768);
+    const auto workArea = [] {
+        return QRect(Screen->WorkAreaLeft(), Screen->WorkAreaTop(), Screen->WorkAreaWidth(),
+            Screen->WorkAreaHeight());
+    };
+    EXPECT_EQ(workArea(), QRect(0, 0, 1024, 743));
+    wm.Area = QRect(0, 30, 1024, 738);
+    EXPECT_EQ(workArea(), QRect(0, 30, 1024, 738));
+    wm.Area = QRect(48, 0, 976, 768);
+    EXPECT_EQ(workArea(), QRect(48, 0, 976, 768));
+    Screen->ClearSizeForTesting();
 }
 
 // A locked estimate box keeps showing its number, greyed.

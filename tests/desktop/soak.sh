@@ -1,0 +1,150 @@
+#!/usr/bin/env bash
+# Random input for a bounded time on a virtual screen under a window manager:
+# clicks anywhere (title bars and their buttons too), keys, typing, and the
+# window manager's own commands (close, minimize, maximize, roll up, raise,
+# a drag by the title bar). Fails on a crash, an error box, or a dead end: no
+# window of the game on top with the keyboard for 10 seconds while it runs.
+# A game that ends (Stoppen, closing the name entry) is started again.
+#
+# Usage: soak.sh GAME WINDOW_MANAGER WIDTHxHEIGHT SECONDS [SEED]
+set -u
+export QT_QPA_PLATFORM=xcb NO_AT_BRIDGE=1 GTK_A11Y=none
+game=$1 wm=$2 size=$3 seconds=$4 seed=${5:-17}
+width=${size%x*}
+height=${size#*x}
+RANDOM=$seed
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
+    kill "${game_pid:-0}" 2>/dev/null
+    wait 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+actions=0 exits=0
+fail() {
+    echo "FAIL (soak, $wm, $size, seed $seed, after $actions actions): $*"
+    [ -n "${SHOTS:-}" ] && import -window root "$SHOTS/soak-$wm-$size-$seed.png"
+    echo "last actions:"
+    tail -n 15 "$work/actions" | sed 's/^/  /'
+    echo "windows, bottom first:"
+    for id in $(stacking); do echo "  $(xdotool getwindowname "$id" 2>/dev/null)"; done
+    echo "active: $(xdotool getactivewindow getwindowname 2>/dev/null)"
+    [ -s "$work/game.log" ] && sed 's/^/  game: /' "$work/game.log"
+    exit 1
+}
+
+wait_for() {
+    local tries=$(($1 * 10))
+    shift
+    while ((tries-- > 0)); do
+        "$@" >/dev/null 2>&1 && return 0
+        sleep 0.1
+    done
+    return 1
+}
+stacking() {
+    xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*#//; s/,/ /g'
+}
+program_windows() {
+    xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null
+}
+
+Xvfb -displayfd 3 -noreset -screen 0 "${size}x24" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+pids+=($!)
+wait_for 10 test -s "$work/display" || fail "Xvfb did not start"
+export DISPLAY=":$(cat "$work/display")"
+export XDG_RUNTIME_DIR="$work"
+case "$wm" in
+openbox) openbox --sm-disable >"$work/wm.log" 2>&1 & ;;
+metacity) metacity --replace --sm-disable >"$work/wm.log" 2>&1 & ;;
+*) fail "unknown window manager" ;;
+esac
+pids+=($!)
+wait_for 10 xprop -root _NET_SUPPORTING_WM_CHECK || fail "$wm did not start"
+sleep 1
+
+start_game() {
+    "$game" >"$work/game.log" 2>&1 &
+    game_pid=$!
+    wait_for 30 program_windows || fail "the game did not show a window"
+}
+
+# The window with the keyboard is the game's, and no window of the game
+# stands above it.
+usable() {
+    local active top id
+    active=$(xdotool getactivewindow 2>/dev/null) || return 1
+    for id in $(stacking); do
+        program_windows | grep -qx "$((id))" && top=$((id))
+    done
+    [ -n "${top:-}" ] && [ "$active" = "$top" ]
+}
+
+random_window() {
+    local windows
+    windows=($(program_windows))
+    ((${#windows[@]})) && echo "${windows[RANDOM % ${#windows[@]}]}"
+}
+
+act() {
+    local roll=$((RANDOM % 100)) x=$((RANDOM % width)) y=$((RANDOM % height)) id keys
+    keys=(Return Return Return space Tab Escape Up Down alt+s alt+F4 9 0 BackSpace)
+    if ((roll < 40)); then
+        echo "click $x $y" >>"$work/actions"
+        xdotool mousemove "$x" "$y" click 1
+    elif ((roll < 65)); then
+        local key=${keys[RANDOM % ${#keys[@]}]}
+        echo "key $key" >>"$work/actions"
+        xdotool key "$key"
+    elif ((roll < 75)); then
+        echo "type" >>"$work/actions"
+        xdotool type --delay 30 "$((RANDOM % 200))"
+    else
+        id=$(random_window) || return
+        [ -n "$id" ] || return
+        case $((RANDOM % 6)) in
+        0) echo "minimize" >>"$work/actions"; xdotool windowminimize "$id" ;;
+        1) echo "maximize" >>"$work/actions"; wmctrl -i -r "$id" -b toggle,maximized_vert,maximized_horz ;;
+        2) echo "roll up" >>"$work/actions"; wmctrl -i -r "$id" -b add,shaded ;;
+        3) echo "raise" >>"$work/actions"; xdotool windowraise "$id" ;;
+        4) echo "close" >>"$work/actions"; wmctrl -i -c "$id" ;;
+        5)
+            echo "drag" >>"$work/actions"
+            local wx wy
+            read -r wx wy < <(xwininfo -id "$id" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF} END {print x, y}')
+            xdotool mousemove "$((wx + 60))" "$((wy - 8))" mousedown 1 mousemove_relative 40 30 mouseup 1
+            ;;
+        esac
+    fi
+    ((actions++))
+}
+
+start_game
+end=$((SECONDS + seconds))
+last_usable=$SECONDS
+while ((SECONDS < end)); do
+    act
+    sleep 0.$((2 + RANDOM % 4))
+    if ! kill -0 "$game_pid" 2>/dev/null; then
+        wait "$game_pid"
+        rc=$?
+        ((rc == 0)) || fail "the game ended with exit code $rc"
+        ((exits++))
+        start_game
+        last_usable=$SECONDS
+        continue
+    fi
+    if xdotool search --onlyvisible --name '^tarvek2000$' >/dev/null 2>&1; then
+        fail "an error box appeared"
+    fi
+    if usable; then
+        last_usable=$SECONDS
+    elif ((SECONDS - last_usable >= 10)); then
+        fail "no window of the game on top with the keyboard for 10 s"
+    fi
+done
+echo "passed: soak, $wm, $size, $seconds s, seed $seed, $actions actions, $exits exits, no faults"
