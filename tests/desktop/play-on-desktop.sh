@@ -7,7 +7,7 @@
 #   WINDOW_MANAGER: openbox, metacity, xfwm4 or kwin
 #   SCENARIO: names, help, match, or bounds (every window's outer bounds,
 #   and the window in use brought back after a raise of the start window
-#   and after a roll-up)
+#   and after a roll-up), or pointer (a round by pointer alone)
 set -u
 export QT_QPA_PLATFORM=xcb
 # The windows are found by their Dutch titles: the game speaks Dutch here
@@ -175,10 +175,20 @@ type_estimate() {
     xdotool type --delay 50 "$1"
     press Return
 }
+# A point of the board's layout, which stands in the middle of a screen
+# wider than 4:3.
+board_point() {
+    local x y left=$((width / 2 - $(scale_exact 400)))
+    read -r x y < <(client_point "$board" "$1" "$2")
+    echo $((x + (left > 0 ? left : 0))) "$y"
+}
+click_board() {
+    click_at $(board_point "$1" "$2")
+}
 # A checksum of a rectangle of the screen, given in the board's layout.
 board_snapshot() {
     local x y
-    read -r x y < <(client_point "$board" "$1" "$2")
+    read -r x y < <(board_point "$1" "$2")
     import -window root -crop "$(scale "$3")x$(scale "$4")+$x+$y" +repage -depth 8 rgb:- | md5sum
 }
 
@@ -328,6 +338,44 @@ match)
     after=$(board_snapshot 30 116 150 22)$(board_snapshot 630 116 150 22)
     expect_in_front "$board"
     [ "$before" = "$after" ] || fail "the estimates shown after the round changed: the match was restarted"
+    ;;
+pointer)
+    # A round on a touch board, by pointer alone: an arrow held down, a
+    # slider's thumb dragged, OK tapped.
+    enter_names
+    click_in "$start_window" 749 484 # Beginnen
+    expect_in_front "$board"
+    click_board 365 496 # Start
+    expect_in_front "$board"
+    slider1=(56 464 180 33)
+    click_board 110 429 # player 1's up arrow, once: 1
+    once=$(board_snapshot "${slider1[@]}")
+    read -r x y < <(board_point 110 429)
+    xdotool mousemove "$x" "$y" mousedown 1
+    sleep 1.5
+    xdotool mouseup 1
+    sleep 0.3
+    click_board 110 440 # down once: back to 1 only if the hold stepped once
+    shot held
+    [ "$(board_snapshot "${slider1[@]}")" != "$once" ] || fail "holding the arrow stepped no more than a click"
+    click_board 187 436 # player 1's OK
+    # Player 2 drags the thumb of the slider from 0 to about 90.
+    read -r x y < <(board_point 519 477)
+    xdotool mousemove "$x" "$y" mousedown 1
+    sleep 0.2
+    for step in 1 2 3 4 5; do
+        xdotool mousemove $((x + step * $(scale 17))) "$y"
+        sleep 0.1
+    done
+    xdotool mouseup 1
+    sleep 0.3
+    results=(30 80 150 80)
+    blank=$(board_snapshot "${results[@]}")
+    click_board 641 436 # player 2's OK
+    sleep 16 # the sweep and the count-up
+    shot scored
+    expect_in_front "$board"
+    [ "$(board_snapshot "${results[@]}")" != "$blank" ] || fail "no result shows: the round was not played"
     ;;
 *) fail "unknown scenario" ;;
 esac
