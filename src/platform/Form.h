@@ -10,6 +10,7 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -148,6 +149,7 @@ protected:
 
 private:
     void ApplyWindowFlags();
+    QPoint CentredOnScreen() const;
     void CenterOnScreen();
     TitleBarButtons Buttons() const;
     bool FixedSize() const { return borderStyle_ == TBorderStyle::bsSingle; }
@@ -158,6 +160,7 @@ private:
     QMargins Frame(bool ask = false);
     // Places the window so that its frame, as far as it is known, covers outer_.
     void FitToOuterBounds(bool ask = false);
+    void GrowByLearnedFrame();
 
     std::vector<TControl*> controls_;
     TControl* activeControl_ = nullptr;
@@ -172,6 +175,9 @@ private:
     QMargins frame_;
     bool framed_ = false;
     QMargins fittedFrame_;
+    // The frame counted in the window's size when it was set from a client
+    // size with no frame known; none otherwise.
+    std::optional<QMargins> frameInSize_;
     QImage backing_;
     QRect unpainted_;
     bool holdingFonts_ = true;

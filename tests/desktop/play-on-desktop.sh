@@ -219,14 +219,38 @@ pids+=($game_pid)
 wait_for 30 visible "$name_entry" || fail "the name entry window did not appear"
 expect_in_front "$name_entry"
 # The frame the name entry was designed with; help's design size has the
-# same. The game asks the window manager for it, and a window manager that
-# does not answer (kwin) leaves it empty.
-frame_left=0 frame_right=0 frame_top=0 frame_bottom=0
-if xprop -root _NET_SUPPORTED | grep -q _NET_REQUEST_FRAME_EXTENTS; then
-    read -r frame_left frame_right frame_top frame_bottom < <(frame_of "$(window_id "$name_entry")")
-fi
+# same. The game asks the window manager for it. A window manager that does
+# not answer (kwin) leaves the designs without a frame: their client areas
+# are scaled and the frame, learned once a window is framed, comes around
+# them unscaled.
+answers_frame_request=false
+xprop -root _NET_SUPPORTED | grep -q _NET_REQUEST_FRAME_EXTENTS && answers_frame_request=true
+read -r frame_left frame_right frame_top frame_bottom < <(frame_of "$(window_id "$name_entry")")
 frame_width=$((${frame_left:-0} + ${frame_right:-0}))
 frame_height=$((${frame_top:-0} + ${frame_bottom:-0}))
+# The table's outer size of a window designed with the given client size.
+designed_width() {
+    if $answers_frame_request; then
+        scale_exact $(($1 + frame_width))
+    else
+        echo $(($(scale_exact "$1") + frame_width))
+    fi
+}
+designed_height() {
+    if $answers_frame_request; then
+        scale_exact $(($1 + frame_height))
+    else
+        echo $(($(scale_exact "$1") + frame_height))
+    fi
+}
+# The designed client area is whole: the frame comes on top of it.
+expect_whole_client_area() {
+    local client_width client_height
+    read -r client_width client_height < <(xwininfo -id "$(window_id "$1")" |
+        awk '/^ *Width:/ {w=$2} /^ *Height:/ {h=$2} END {print w, h}')
+    ((client_width >= $(scale "$2") && client_height >= $(scale "$3"))) ||
+        fail "the client area of \"$1\" is $client_width x $client_height"
+}
 
 enter_names() {
     press Return
@@ -255,7 +279,8 @@ disturb() {
 case "$scenario" in
 bounds)
     expect_bounds "$name_entry" "$(scale_exact 13)" "$(scale_exact 345)" \
-        "$(scale_exact $((444 + frame_width)))" "$(scale_exact $((164 + frame_height)))"
+        "$(designed_width 444)" "$(designed_height 164)"
+    expect_whole_client_area "$name_entry" 444 164
     expect_bounds "$start_window" $(work_area)
     disturb "$name_entry"
     enter_names
@@ -264,7 +289,9 @@ bounds)
     click_in "$start_window" 749 444 # Help
     expect_in_front "$help_window"
     expect_bounds "$help_window" "$(scale_exact 178)" "$(scale_exact 93)" \
-        "$(scale_exact $((477 + frame_width)))" "$(scale_exact $((351 + frame_height)))"
+        "$(designed_width 477)" "$(designed_height 351)"
+    expect_whole_client_area "$help_window" 477 351
+    shot help
     disturb "$help_window"
     press Return
     wait_for 3 hidden "$help_window" || fail "Enter did not close the help window"
@@ -292,10 +319,7 @@ help)
     enter_names
     click_in "$start_window" 749 444 # Help
     expect_in_front "$help_window"
-    # The designed client area is whole: the frame comes on top of it.
-    client_height=$(xwininfo -id "$(xdotool search --onlyvisible --name "^$help_window\$" | head -n 1)" |
-        awk '/^ *Height:/ {print $2}')
-    ((client_height >= $(scale 351))) || fail "the help window's client area is $client_height high"
+    expect_whole_client_area "$help_window" 477 351
     click_at 20 $((height - 60))
     expect_in_front "$help_window"
     press Return # Sluiten has the focus
