@@ -5,9 +5,10 @@
 #
 # Usage: play-on-desktop.sh GAME WINDOW_MANAGER WIDTHxHEIGHT SCENARIO
 #   WINDOW_MANAGER: openbox, metacity, xfwm4 or kwin
-#   SCENARIO: names, help, match, or bounds (every window's outer bounds,
+#   SCENARIO: names, help, match, bounds (every window's outer bounds,
 #   and the window in use brought back after a raise of the start window
-#   and after a roll-up)
+#   and after a roll-up), or winner (a short match played to its winner,
+#   then help opened again: every window's outer bounds)
 set -u
 export QT_QPA_PLATFORM=xcb
 # The windows are found by their Dutch titles: the game speaks Dutch here
@@ -22,6 +23,23 @@ name_entry=" Vul je naam in en druk op ENTER"
 start_window=" Tarvek Schatten"
 help_window=" Tarvek - Help"
 board=" Tarvek schatten"
+winner_window=" Winnaar"
+
+# The winner scenario plays a match whose every round draws the same angle:
+# the game seeds its generator from the time of day, which libfaketime holds
+# still (the timers run on the monotonic clock, which goes on).
+game_env=()
+game_args=()
+if [ "$scenario" = winner ]; then
+    faketime_library=/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1
+    if [ ! -e "$faketime_library" ]; then
+        echo "SKIPPED: $faketime_library is missing (Debian package faketime)"
+        exit 77
+    fi
+    game_env=(FAKETIME="2026-12-16 10:00:00" FAKETIME_DONT_FAKE_MONOTONIC=1 LD_PRELOAD="$faketime_library")
+    # Three exact estimates reach the target.
+    game_args=(--doel 50)
+fi
 
 work=$(mktemp -d)
 export XDG_CONFIG_HOME="$work/config" XDG_CONFIG_DIRS="$work/config-dirs"
@@ -213,7 +231,7 @@ wait_for 10 xprop -root _NET_SUPPORTING_WM_CHECK || fail "$wm did not start: $(c
 # The window manager announces itself before it is ready to frame windows.
 sleep 1
 
-"$game" >"$work/game.log" 2>&1 &
+env "${game_env[@]}" "$game" "${game_args[@]}" >"$work/game.log" 2>&1 &
 game_pid=$!
 pids+=($game_pid)
 wait_for 30 visible "$name_entry" || fail "the name entry window did not appear"
@@ -352,6 +370,47 @@ match)
     after=$(board_snapshot 30 116 150 22)$(board_snapshot 630 116 150 22)
     expect_in_front "$board"
     [ "$before" = "$after" ] || fail "the estimates shown after the round changed: the match was restarted"
+    ;;
+winner)
+    help_bounds="$(scale_exact 178) $(scale_exact 93) $(designed_width 477) $(designed_height 351)"
+    open_and_close_help() {
+        click_in "$start_window" 749 444 # Help
+        expect_in_front "$help_window"
+        expect_bounds "$help_window" $help_bounds
+        press Return # Sluiten
+        wait_for 3 hidden "$help_window" || fail "Enter did not close the help window"
+        expect_in_front "$start_window"
+    }
+    enter_names
+    open_and_close_help
+    click_in "$start_window" 749 484 # Beginnen
+    expect_in_front "$board"
+    # Every round's angle is 113 degrees: player 1 is exact each time and
+    # wins in the third round. Round 1 player 1 estimates first, then the
+    # opening player alternates.
+    press Return # Start
+    type_estimate 113
+    type_estimate 50
+    sleep 16 # the sweep and the count-up
+    press Return # volgende
+    type_estimate 50
+    type_estimate 113
+    sleep 16
+    press Return
+    type_estimate 113
+    type_estimate 50
+    wait_for 20 visible "$winner_window"
+    visible "$winner_window" || fail "no winner after three rounds"
+    expect_in_front "$winner_window"
+    shot winner
+    winner_width=$(scale_exact 544) winner_height=$(scale_exact 172)
+    expect_bounds "$winner_window" $(((width - winner_width) / 2)) $(((height - winner_height) / 2)) \
+        "$winner_width" "$winner_height"
+    press Return # OK
+    wait_for 3 hidden "$winner_window" || fail "Enter did not close the winner window"
+    expect_in_front "$start_window"
+    open_and_close_help
+    open_and_close_help
     ;;
 *) fail "unknown scenario" ;;
 esac
