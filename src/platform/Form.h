@@ -77,7 +77,9 @@ public:
     // set them. Each window's own frame is known only once the window
     // manager has framed it; the window is then fitted again (and whenever
     // its frame changes), so the frame, not the client area, keeps the
-    // bounds given.
+    // bounds given. A window sized by its client area while no frame was
+    // known (a window manager that does not tell one in advance) keeps that
+    // client area: its bounds grow by the frame once one is known.
     int Left() const override { return outer_.x(); }
     int Top() const override { return outer_.y(); }
     int Width() const override { return outer_.width(); }
