@@ -69,6 +69,9 @@ void TForm::SetCaption(const std::string& caption) {
 void TForm::SetClientSize(int width, int height) {
     const QMargins frame = Frame();
     outer_.setSize(QSize(width, height).grownBy(frame));
+    // A window manager that does not tell a frame before it frames a window
+    // leaves the design without one: the size grows by the frame once known.
+    frameInSize_ = frame.isNull() ? std::optional<QMargins>(frame) : std::nullopt;
     FitToOuterBounds();
 }
 
@@ -110,13 +113,21 @@ void TForm::ApplyWindowFlags() {
         QWidget::show();
 }
 
+QPoint TForm::CentredOnScreen() const {
+    return QPoint((Screen->Width() - Width()) / 2, (Screen->Height() - Height()) / 2);
+}
+
+// Moves the window only: its size stays as it was set.
 void TForm::CenterOnScreen() {
-    SetBounds(
-        (Screen->Width() - Width()) / 2, (Screen->Height() - Height()) / 2, Width(), Height());
+    outer_.moveTopLeft(CentredOnScreen());
+    FitToOuterBounds();
 }
 
 void TForm::SetBounds(int left, int top, int width, int height) {
     outer_ = QRect(left, top, std::max(0, width), std::max(0, height));
+    // Bounds given with the frame known are the outer bounds wanted.
+    if (frameInSize_ && !Frame().isNull())
+        frameInSize_.reset();
     FitToOuterBounds();
 }
 
@@ -139,23 +150,30 @@ QMargins TForm::Frame(bool ask) {
     if (const QMargins seen = manager.Frame(*this); !seen.isNull()) {
         frame_ = seen;
         framed_ = true;
-        // What was asked stays: a window manager may frame a window that
+        // What was answered stays: a window manager may frame a window that
         // covers the screen differently from others of its decoration.
-        known.try_emplace(Decoration(), seen);
+        if (QMargins& same = known[Decoration()]; same.isNull())
+            same = seen;
     }
     if (framed_)
         return frame_;
-    if (const auto same = known.find(Decoration()); same != known.end())
-        return same->second;
-    if (ask || known.empty()) {
+    auto same = known.find(Decoration());
+    if (same == known.end() && (ask || known.empty())) {
         manager.RequestTitleBarButtons(*this, Buttons(), !FixedSize());
-        return known[Decoration()] = manager.AskFrame(*this);
+        same = known.emplace(Decoration(), manager.AskFrame(*this)).first;
     }
-    return known.begin()->second;
+    if (same != known.end() && !same->second.isNull())
+        return same->second;
+    // No answer (kwin gives none): a frame that some window already wears
+    // is the best guess.
+    const auto any = std::find_if(
+        known.begin(), known.end(), [](const auto& frame) { return !frame.second.isNull(); });
+    return any == known.end() ? QMargins() : any->second;
 }
 
 void TForm::FitToOuterBounds(bool ask) {
     fittedFrame_ = Frame(ask);
+    GrowByLearnedFrame();
     const QSize client = outer_.size().shrunkBy(fittedFrame_).expandedTo(QSize(0, 0));
     if (FixedSize())
         setFixedSize(client);
@@ -163,6 +181,21 @@ void TForm::FitToOuterBounds(bool ask) {
     // manager to keep the client area where it is put (static gravity), so
     // the frame lands on the bounds whether or not Qt knows the frame yet.
     setGeometry(QRect(outer_.topLeft() + QPoint(fittedFrame_.left(), fittedFrame_.top()), client));
+}
+
+// A window sized by its client area before any frame was known keeps that
+// client area: its frame is added around it, from the same left and top
+// (or again centred), as if it had been known when the window was designed.
+// A window that covers the screen keeps the screen's bounds.
+void TForm::GrowByLearnedFrame() {
+    if (!frameInSize_ || fittedFrame_ == *frameInSize_ || fittedFrame_.isNull()
+        || windowState_ != TWindowState::wsNormal)
+        return;
+    const QMargins added = fittedFrame_ - *frameInSize_;
+    outer_.setSize(outer_.size().grownBy(added));
+    frameInSize_ = fittedFrame_;
+    if (shownBefore_ && position_ == TPosition::poScreenCenter)
+        outer_.moveTopLeft(CentredOnScreen());
 }
 
 // The frame arrives after the window is first shown, and changes when the

@@ -10,6 +10,7 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -76,7 +77,9 @@ public:
     // set them. Each window's own frame is known only once the window
     // manager has framed it; the window is then fitted again (and whenever
     // its frame changes), so the frame, not the client area, keeps the
-    // bounds given.
+    // bounds given. A window sized by its client area while no frame was
+    // known (a window manager that does not tell one in advance) keeps that
+    // client area: its bounds grow by the frame once one is known.
     int Left() const override { return outer_.x(); }
     int Top() const override { return outer_.y(); }
     int Width() const override { return outer_.width(); }
@@ -148,6 +151,7 @@ protected:
 
 private:
     void ApplyWindowFlags();
+    QPoint CentredOnScreen() const;
     void CenterOnScreen();
     TitleBarButtons Buttons() const;
     bool FixedSize() const { return borderStyle_ == TBorderStyle::bsSingle; }
@@ -158,6 +162,7 @@ private:
     QMargins Frame(bool ask = false);
     // Places the window so that its frame, as far as it is known, covers outer_.
     void FitToOuterBounds(bool ask = false);
+    void GrowByLearnedFrame();
 
     std::vector<TControl*> controls_;
     TControl* activeControl_ = nullptr;
@@ -172,6 +177,9 @@ private:
     QMargins frame_;
     bool framed_ = false;
     QMargins fittedFrame_;
+    // The frame counted in the window's size when it was set from a client
+    // size with no frame known; none otherwise.
+    std::optional<QMargins> frameInSize_;
     QImage backing_;
     QRect unpainted_;
     bool holdingFonts_ = true;

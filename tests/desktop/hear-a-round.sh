@@ -130,7 +130,7 @@ done
 # In that order, and the outcome last.
 order=$(grep -nxF -f <(printf '%s\n' "${expected[@]}") <<<"$said" | cut -d: -f1 | tr '\n' ' ')
 [ "$order" = "1 2 3 4 5 " ] || fail "said in another order: $order"
-tail -n 1 <<<"$said" | grep -Eq "^says: Speler links: gemeten [0-9]+ graden?, geschat 45 graden, verschil [0-9]+ graden?, [0-9]+ punten?, totaal [0-9]+\. Speler rechts: gemeten [0-9]+ graden?, geschat 90 graden, .*totaal [0-9]+\.$" \
+tail -n 1 <<<"$said" | grep -Eq "^says: Speler links: gemeten [0-9]+ gra(ad|den), geschat 45 graden, verschil [0-9]+ gra(ad|den), [0-9]+ punten?, totaal [0-9]+\. Speler rechts: gemeten [0-9]+ gra(ad|den), geschat 90 graden, .*totaal [0-9]+\.$" \
     || fail "the outcome reads: $(tail -n 1 <<<"$said")"
 
 grep -qxF "window: frame: Tarvek schatten, speelbord" "$heard" || fail "the board was not activated as a frame"

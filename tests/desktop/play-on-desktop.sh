@@ -5,9 +5,11 @@
 #
 # Usage: play-on-desktop.sh GAME WINDOW_MANAGER WIDTHxHEIGHT SCENARIO
 #   WINDOW_MANAGER: openbox, metacity, xfwm4 or kwin
-#   SCENARIO: names, help, match, or bounds (every window's outer bounds,
+#   SCENARIO: names, help, match, bounds (every window's outer bounds,
 #   and the window in use brought back after a raise of the start window
-#   and after a roll-up), or pointer (a round by pointer alone)
+#   and after a roll-up), winner (a short match played to its winner,
+#   then help opened again: every window's outer bounds), or pointer (a
+#   round by pointer alone)
 set -u
 export QT_QPA_PLATFORM=xcb
 # The windows are found by their Dutch titles: the game speaks Dutch here
@@ -22,6 +24,23 @@ name_entry=" Vul je naam in en druk op ENTER"
 start_window=" Tarvek Schatten"
 help_window=" Tarvek - Help"
 board=" Tarvek schatten"
+winner_window=" Winnaar"
+
+# The winner scenario plays a match whose every round draws the same angle:
+# the game seeds its generator from the time of day, which libfaketime holds
+# still (the timers run on the monotonic clock, which goes on).
+game_env=()
+game_args=()
+if [ "$scenario" = winner ]; then
+    faketime_library=/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1
+    if [ ! -e "$faketime_library" ]; then
+        echo "SKIPPED: $faketime_library is missing (Debian package faketime)"
+        exit 77
+    fi
+    game_env=(FAKETIME="2026-12-16 10:00:00" FAKETIME_DONT_FAKE_MONOTONIC=1 LD_PRELOAD="$faketime_library")
+    # Three exact estimates reach the target.
+    game_args=(--doel 50)
+fi
 
 work=$(mktemp -d)
 export XDG_CONFIG_HOME="$work/config" XDG_CONFIG_DIRS="$work/config-dirs"
@@ -223,20 +242,44 @@ wait_for 10 xprop -root _NET_SUPPORTING_WM_CHECK || fail "$wm did not start: $(c
 # The window manager announces itself before it is ready to frame windows.
 sleep 1
 
-"$game" >"$work/game.log" 2>&1 &
+env "${game_env[@]}" "$game" "${game_args[@]}" >"$work/game.log" 2>&1 &
 game_pid=$!
 pids+=($game_pid)
 wait_for 30 visible "$name_entry" || fail "the name entry window did not appear"
 expect_in_front "$name_entry"
 # The frame the name entry was designed with; help's design size has the
-# same. The game asks the window manager for it, and a window manager that
-# does not answer (kwin) leaves it empty.
-frame_left=0 frame_right=0 frame_top=0 frame_bottom=0
-if xprop -root _NET_SUPPORTED | grep -q _NET_REQUEST_FRAME_EXTENTS; then
-    read -r frame_left frame_right frame_top frame_bottom < <(frame_of "$(window_id "$name_entry")")
-fi
+# same. The game asks the window manager for it. A window manager that does
+# not answer (kwin) leaves the designs without a frame: their client areas
+# are scaled and the frame, learned once a window is framed, comes around
+# them unscaled.
+answers_frame_request=false
+xprop -root _NET_SUPPORTED | grep -q _NET_REQUEST_FRAME_EXTENTS && answers_frame_request=true
+read -r frame_left frame_right frame_top frame_bottom < <(frame_of "$(window_id "$name_entry")")
 frame_width=$((${frame_left:-0} + ${frame_right:-0}))
 frame_height=$((${frame_top:-0} + ${frame_bottom:-0}))
+# The table's outer size of a window designed with the given client size.
+designed_width() {
+    if $answers_frame_request; then
+        scale_exact $(($1 + frame_width))
+    else
+        echo $(($(scale_exact "$1") + frame_width))
+    fi
+}
+designed_height() {
+    if $answers_frame_request; then
+        scale_exact $(($1 + frame_height))
+    else
+        echo $(($(scale_exact "$1") + frame_height))
+    fi
+}
+# The designed client area is whole: the frame comes on top of it.
+expect_whole_client_area() {
+    local client_width client_height
+    read -r client_width client_height < <(xwininfo -id "$(window_id "$1")" |
+        awk '/^ *Width:/ {w=$2} /^ *Height:/ {h=$2} END {print w, h}')
+    ((client_width >= $(scale "$2") && client_height >= $(scale "$3"))) ||
+        fail "the client area of \"$1\" is $client_width x $client_height"
+}
 
 enter_names() {
     press Return
@@ -265,7 +308,8 @@ disturb() {
 case "$scenario" in
 bounds)
     expect_bounds "$name_entry" "$(scale_exact 13)" "$(scale_exact 345)" \
-        "$(scale_exact $((444 + frame_width)))" "$(scale_exact $((164 + frame_height)))"
+        "$(designed_width 444)" "$(designed_height 164)"
+    expect_whole_client_area "$name_entry" 444 164
     expect_bounds "$start_window" $(work_area)
     disturb "$name_entry"
     enter_names
@@ -274,7 +318,9 @@ bounds)
     click_in "$start_window" 749 444 # Help
     expect_in_front "$help_window"
     expect_bounds "$help_window" "$(scale_exact 178)" "$(scale_exact 93)" \
-        "$(scale_exact $((477 + frame_width)))" "$(scale_exact $((351 + frame_height)))"
+        "$(designed_width 477)" "$(designed_height 351)"
+    expect_whole_client_area "$help_window" 477 351
+    shot help
     disturb "$help_window"
     press Return
     wait_for 3 hidden "$help_window" || fail "Enter did not close the help window"
@@ -302,10 +348,7 @@ help)
     enter_names
     click_in "$start_window" 749 444 # Help
     expect_in_front "$help_window"
-    # The designed client area is whole: the frame comes on top of it.
-    client_height=$(xwininfo -id "$(xdotool search --onlyvisible --name "^$help_window\$" | head -n 1)" |
-        awk '/^ *Height:/ {print $2}')
-    ((client_height >= $(scale 351))) || fail "the help window's client area is $client_height high"
+    expect_whole_client_area "$help_window" 477 351
     click_at 20 $((height - 60))
     expect_in_front "$help_window"
     press Return # Sluiten has the focus
@@ -376,6 +419,47 @@ pointer)
     shot scored
     expect_in_front "$board"
     [ "$(board_snapshot "${results[@]}")" != "$blank" ] || fail "no result shows: the round was not played"
+    ;;
+winner)
+    help_bounds="$(scale_exact 178) $(scale_exact 93) $(designed_width 477) $(designed_height 351)"
+    open_and_close_help() {
+        click_in "$start_window" 749 444 # Help
+        expect_in_front "$help_window"
+        expect_bounds "$help_window" $help_bounds
+        press Return # Sluiten
+        wait_for 3 hidden "$help_window" || fail "Enter did not close the help window"
+        expect_in_front "$start_window"
+    }
+    enter_names
+    open_and_close_help
+    click_in "$start_window" 749 484 # Beginnen
+    expect_in_front "$board"
+    # Every round's angle is 113 degrees: player 1 is exact each time and
+    # wins in the third round. Round 1 player 1 estimates first, then the
+    # opening player alternates.
+    press Return # Start
+    type_estimate 113
+    type_estimate 50
+    sleep 16 # the sweep and the count-up
+    press Return # volgende
+    type_estimate 50
+    type_estimate 113
+    sleep 16
+    press Return
+    type_estimate 113
+    type_estimate 50
+    wait_for 20 visible "$winner_window"
+    visible "$winner_window" || fail "no winner after three rounds"
+    expect_in_front "$winner_window"
+    shot winner
+    winner_width=$(scale_exact 544) winner_height=$(scale_exact 172)
+    expect_bounds "$winner_window" $(((width - winner_width) / 2)) $(((height - winner_height) / 2)) \
+        "$winner_width" "$winner_height"
+    press Return # OK
+    wait_for 3 hidden "$winner_window" || fail "Enter did not close the winner window"
+    expect_in_front "$start_window"
+    open_and_close_help
+    open_and_close_help
     ;;
 *) fail "unknown scenario" ;;
 esac

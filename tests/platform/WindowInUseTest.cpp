@@ -216,6 +216,79 @@ TEST_F(UnderAWindowManager, AFrameChangeThatLeavesTheClientAreaReFitsTheWindow) 
     EXPECT_EQ((QRect(form->Left(), form->Top(), form->Width(), form->Height())), bounds);
 }
 
+// kwin does not answer the request for a frame: the windows are designed
+// with none. Each window designed by its client area keeps that area once a
+// frame is known, the first framed window telling the frame of the others
+// before they are shown; a window that covers the screen keeps its bounds.
+TEST_F(UnderAWindowManager, WithoutAnAnswerToTheFrameRequestClientAreasKeepTheirDesignedSize) {
+    wm.Answer = QMargins();
+    const auto design = [this](TBorderStyle style, QSize client) {
+        auto* form = MakeForm();
+        form->SetBorderStyle(style);
+        form->SetBorderIcons({true, false, false});
+        form->SetClientSize(client.width(), client.height());
+        form->SetCaption(std::to_string(client.width()));
+        return form;
+    };
+    auto* start = MakeForm();
+    start->SetWindowState(TWindowState::wsMaximized);
+    start->SetClientSize(792, 545);
+    const QRect screen(10, 10, 640, 440);
+    start->SetBounds(screen.x(), screen.y(), screen.width(), screen.height());
+    auto* entry = design(TBorderStyle::bsSingle, {444, 164});
+    entry->SetBounds(17, 442, entry->Width(), entry->Height());
+    auto* help = design(TBorderStyle::bsSingle, {477, 351});
+    help->SetBounds(228, 119, help->Width(), help->Height());
+    auto* winner = design(TBorderStyle::bsSizeable, {300, 150});
+    auto* board = design(TBorderStyle::bsSingle, {638, 459});
+    winner->SetPosition(TPosition::poScreenCenter);
+
+    start->Show();
+    wm.PutFrame(*start, thick);
+    Settle();
+    EXPECT_EQ(QRect(start->Left(), start->Top(), start->Width(), start->Height()), screen);
+
+    const auto expectClientAndBounds = [](TForm* form, QRect client, QMargins frame) {
+        SCOPED_TRACE(form->Caption());
+        EXPECT_EQ(form->geometry(), client);
+        EXPECT_EQ(QRect(form->Left(), form->Top(), form->Width(), form->Height()),
+            client.marginsAdded(frame));
+    };
+    // The name entry's decoration is not known yet: the start window's
+    // frame is the guess, then its own is followed.
+    entry->Show();
+    expectClientAndBounds(entry, QRect(QPoint(17, 442) + QPoint(5, 25), QSize(444, 164)), thick);
+    wm.PutFrame(*entry, thin);
+    Settle();
+    expectClientAndBounds(entry, QRect(QPoint(18, 462), QSize(444, 164)), thin);
+    entry->Hide();
+
+    // Help has the name entry's decoration: placed right before its frame.
+    help->Show();
+    expectClientAndBounds(help, QRect(QPoint(229, 139), QSize(477, 351)), thin);
+    wm.PutFrame(*help, thin);
+    Settle();
+    expectClientAndBounds(help, QRect(QPoint(229, 139), QSize(477, 351)), thin);
+    help->Hide();
+
+    // Bounds given once a frame is known are outer bounds.
+    board->SetBounds(screen.x(), screen.y(), screen.width(), screen.height());
+    board->Show();
+    wm.PutFrame(*board, thin);
+    Settle();
+    expectClientAndBounds(board, screen.marginsRemoved(thin), thin);
+    board->Hide();
+
+    winner->Show();
+    wm.PutFrame(*winner, thick);
+    Settle();
+    const QSize outer = QSize(300, 150).grownBy(thick);
+    const QPoint centred(
+        (Screen->Width() - outer.width()) / 2, (Screen->Height() - outer.height()) / 2);
+    expectClientAndBounds(
+        winner, QRect(centred + QPoint(thick.left(), thick.top()), QSize(300, 150)), thick);
+}
+
 // Whatever raises another window of the program over the window in use (a
 // task switcher, a click, another program), the window in use comes back on
 // top; a rolled-up window comes straight back, the window in use with the
