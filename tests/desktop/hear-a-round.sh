@@ -29,14 +29,7 @@ if [ -z "${TARVEK_HEAR_SESSION:-}" ]; then
     TARVEK_HEAR_SESSION=1 exec dbus-run-session -- "$0" "$@"
 fi
 
-work=$(mktemp -d)
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
-    wait 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
+source "$here/common.sh"
 heard="$work/heard"
 
 fail() {
@@ -46,25 +39,12 @@ fail() {
     [ -s "$work/game.log" ] && sed 's/^/  game: /' "$work/game.log"
     exit 1
 }
-wait_for() {
-    local tries=$(($1 * 10))
-    shift
-    while ((tries-- > 0)); do
-        "$@" >/dev/null 2>&1 && return 0
-        sleep 0.1
-    done
-    return 1
-}
 press() {
     xdotool key "$@"
     sleep 0.4
 }
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
-pids+=($!)
-wait_for 10 test -s "$work/display" || skip "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=":$(cat "$work/display")"
-export XDG_RUNTIME_DIR="$work"
+start_screen 1024x768 || skip "Xvfb did not start: $(cat "$work/xvfb.log")"
 
 "$launcher" --launch-immediately >"$work/bus.log" 2>&1 &
 pids+=($!)
@@ -78,9 +58,7 @@ listener=$!
 pids+=($listener)
 wait_for 10 grep -qx ready "$heard" || skip "no AT-SPI listener: $(cat "$work/listen.log")"
 
-openbox >/dev/null 2>&1 &
-pids+=($!)
-sleep 0.5
+start_window_manager openbox || skip "openbox did not start: $(cat "$work/wm.log")"
 QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$game" --stil >"$work/game.log" 2>&1 &
 pids+=($!)
 wait_for 10 xdotool search --onlyvisible --name "^ Vul je naam in en druk op ENTER\$" \

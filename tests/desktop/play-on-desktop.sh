@@ -42,17 +42,10 @@ if [ "$scenario" = winner ]; then
     game_args=(--doel 50)
 fi
 
-work=$(mktemp -d)
+source "$(dirname "$0")/common.sh"
 export XDG_CONFIG_HOME="$work/config" XDG_CONFIG_DIRS="$work/config-dirs"
-pids=()
 # The desktop's accessibility bus is not wanted here.
 export NO_AT_BRIDGE=1 GTK_A11Y=none
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
-    wait 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
 
 # With SHOTS set to a folder, screenshots of the steps are kept there.
 shot() {
@@ -73,21 +66,7 @@ fail() {
     exit 1
 }
 
-# Waits up to $1 seconds for the command after it to succeed.
-wait_for() {
-    local seconds=$1
-    shift
-    local tries=$((seconds * 10))
-    while ((tries-- > 0)); do
-        "$@" >/dev/null 2>&1 && return 0
-        sleep 0.1
-    done
-    return 1
-}
 
-stacking() {
-    xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*#//; s/,/ /g'
-}
 active_window() {
     xdotool getactivewindow getwindowname 2>/dev/null
 }
@@ -211,36 +190,8 @@ board_snapshot() {
     import -window root -crop "$(scale "$3")x$(scale "$4")+$x+$y" +repage -depth 8 rgb:- | md5sum
 }
 
-Xvfb -displayfd 3 -noreset -screen 0 "${size}x24" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-pids+=($!)
-wait_for 10 test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=":$(cat "$work/display")"
-export XDG_RUNTIME_DIR="$work"
-
-# xfwm4 keeps its settings, and kwin its services, on a session bus.
-session_bus() {
-    local address pid
-    { read -r address && read -r pid; } < <(dbus-daemon --session --fork --print-address=1 --print-pid=1)
-    export DBUS_SESSION_BUS_ADDRESS=$address
-    pids+=("$pid")
-}
-case "$wm" in
-openbox) openbox --sm-disable >"$work/wm.log" 2>&1 & ;;
-metacity) metacity --replace --sm-disable >"$work/wm.log" 2>&1 & ;;
-xfwm4)
-    session_bus
-    xfwm4 --compositor=off --sm-client-disable >"$work/wm.log" 2>&1 &
-    ;;
-kwin)
-    session_bus
-    XDG_CONFIG_HOME="$work" kwin_x11 --replace >"$work/wm.log" 2>&1 &
-    ;;
-*) fail "unknown window manager" ;;
-esac
-pids+=($!)
-wait_for 10 xprop -root _NET_SUPPORTING_WM_CHECK || fail "$wm did not start: $(cat "$work/wm.log")"
-# The window manager announces itself before it is ready to frame windows.
-sleep 1
+start_screen "$size" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+start_window_manager "$wm" || fail "$wm did not start: $(cat "$work/wm.log")"
 
 env "${game_env[@]}" "$game" "${game_args[@]}" >"$work/game.log" 2>&1 &
 game_pid=$!

@@ -14,15 +14,7 @@ width=${size%x*}
 height=${size#*x}
 RANDOM=$seed
 
-work=$(mktemp -d)
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
-    kill "${game_pid:-0}" 2>/dev/null
-    wait 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
+source "$(dirname "$0")/common.sh"
 
 actions=0 exits=0
 fail() {
@@ -37,35 +29,12 @@ fail() {
     exit 1
 }
 
-wait_for() {
-    local tries=$(($1 * 10))
-    shift
-    while ((tries-- > 0)); do
-        "$@" >/dev/null 2>&1 && return 0
-        sleep 0.1
-    done
-    return 1
-}
-stacking() {
-    xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*#//; s/,/ /g'
-}
 program_windows() {
     xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null
 }
 
-Xvfb -displayfd 3 -noreset -screen 0 "${size}x24" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-pids+=($!)
-wait_for 10 test -s "$work/display" || fail "Xvfb did not start"
-export DISPLAY=":$(cat "$work/display")"
-export XDG_RUNTIME_DIR="$work"
-case "$wm" in
-openbox) openbox --sm-disable >"$work/wm.log" 2>&1 & ;;
-metacity) metacity --replace --sm-disable >"$work/wm.log" 2>&1 & ;;
-*) fail "unknown window manager" ;;
-esac
-pids+=($!)
-wait_for 10 xprop -root _NET_SUPPORTING_WM_CHECK || fail "$wm did not start"
-sleep 1
+start_screen "$size" || fail "Xvfb did not start"
+start_window_manager "$wm" || fail "$wm did not start: $(cat "$work/wm.log")"
 
 start_game() {
     "$game" >"$work/game.log" 2>&1 &

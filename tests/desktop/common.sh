@@ -1,0 +1,69 @@
+# What the desktop-tier scripts share: a scratch folder and the processes
+# started for the run, both gone when the script ends; waiting; a virtual
+# screen; a window manager on it; the window stack. Sourced, not run.
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+    for pid in "${pids[@]}" ${game_pid:-}; do kill "$pid" 2>/dev/null; done
+    wait 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# Waits up to $1 seconds for the command after it to succeed.
+wait_for() {
+    local tries=$(($1 * 10))
+    shift
+    while ((tries-- > 0)); do
+        "$@" >/dev/null 2>&1 && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+# The program's and the window manager's windows, bottom first.
+stacking() {
+    xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*#//; s/,/ /g'
+}
+
+# A virtual screen of the given size on a free display, which DISPLAY then
+# names; false when it does not come up (its messages are in $work/xvfb.log).
+start_screen() {
+    Xvfb -displayfd 3 -noreset -screen 0 "$1x24" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+    pids+=($!)
+    wait_for 10 test -s "$work/display" || return 1
+    export DISPLAY=":$(cat "$work/display")"
+    export XDG_RUNTIME_DIR="$work"
+}
+
+# xfwm4 keeps its settings, and kwin its services, on a session bus.
+session_bus() {
+    local address pid
+    { read -r address && read -r pid; } < <(dbus-daemon --session --fork --print-address=1 --print-pid=1)
+    export DBUS_SESSION_BUS_ADDRESS=$address
+    pids+=("$pid")
+}
+
+# Starts the window manager named on the screen and waits until it can frame
+# windows; false for one it does not know or one that does not come up (its
+# messages are in $work/wm.log).
+start_window_manager() {
+    case "$1" in
+    openbox) openbox --sm-disable >"$work/wm.log" 2>&1 & ;;
+    metacity) metacity --replace --sm-disable >"$work/wm.log" 2>&1 & ;;
+    xfwm4)
+        session_bus
+        xfwm4 --compositor=off --sm-client-disable >"$work/wm.log" 2>&1 &
+        ;;
+    kwin)
+        session_bus
+        XDG_CONFIG_HOME="$work" kwin_x11 --replace >"$work/wm.log" 2>&1 &
+        ;;
+    *) echo "unknown window manager" >"$work/wm.log" && return 1 ;;
+    esac
+    pids+=($!)
+    wait_for 10 xprop -root _NET_SUPPORTING_WM_CHECK || return 1
+    # The window manager announces itself before it is ready to frame windows.
+    sleep 1
+}
