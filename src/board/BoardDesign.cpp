@@ -255,9 +255,10 @@ void TForm1::GrowInputsWithLayout() {
 }
 
 // The layout is scaled by the screen's height on a screen wider than 4:3;
-// the board still covers the whole width, with its layout in the middle.
+// the board still covers the whole width of the work area, with its layout
+// in the middle, where the figure's vertex is.
 void TForm1::CentreLayout(const std::vector<TControl*>& controls) {
-    layoutLeft_ = std::max(0, Screen->Width() / 2 - Scale(400));
+    layoutLeft_ = std::max(0, Screen->WorkAreaWidth() / 2 - Scale(400));
     if (layoutLeft_ == 0)
         return;
     for (TControl* control : controls)

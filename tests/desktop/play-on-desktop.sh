@@ -173,10 +173,12 @@ type_estimate() {
     xdotool type --delay 50 "$1"
     press Return
 }
-# A point of the board's layout, which stands in the middle of a screen
-# wider than 4:3.
+# A point of the board's layout, which stands in the middle of a board
+# wider than 4:3 (the board covers the work area).
 board_point() {
-    local x y left=$((width / 2 - $(scale_exact 400)))
+    local x y area_width left
+    area_width=$(work_area | awk '{print $3}')
+    left=$((area_width / 2 - $(scale_exact 400)))
     read -r x y < <(client_point "$board" "$1" "$2")
     echo $((x + (left > 0 ? left : 0))) "$y"
 }

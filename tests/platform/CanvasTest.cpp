@@ -24,9 +24,13 @@ std::vector<std::string> Picture(const QImage& image) {
     return rows;
 }
 
-class Canvas : public ::testing::Test {
+// A white canvas of 8 x 6 layout pixels, held in `ratio` image pixels each
+// way, with a black pen.
+class CanvasOfRatio : public ::testing::Test {
 protected:
-    Canvas() : image(8, 6, QImage::Format_RGB32), canvas(image) {
+    explicit CanvasOfRatio(int ratio)
+        : image(8 * ratio, 6 * ratio, QImage::Format_RGB32), canvas(image) {
+        image.setDevicePixelRatio(ratio);
         image.fill(White);
         canvas.Pen.Color = clBlack;
     }
@@ -38,6 +42,11 @@ protected:
 
     QImage image;
     TCanvas canvas;
+};
+
+class Canvas : public CanvasOfRatio {
+protected:
+    Canvas() : CanvasOfRatio(1) { }
 };
 
 struct LineCase {
@@ -169,21 +178,9 @@ TEST(CanvasText, AWiderTextMeasuresWider) {
 
 // An image for a screen scaled to 200 %: 8 x 6 pixels of the layout held
 // in 16 x 12 of its own.
-class CanvasAtRatio2 : public ::testing::Test {
+class CanvasAtRatio2 : public CanvasOfRatio {
 protected:
-    CanvasAtRatio2() : image(16, 12, QImage::Format_RGB32), canvas(image) {
-        image.setDevicePixelRatio(2);
-        image.fill(White);
-        canvas.Pen.Color = clBlack;
-    }
-
-    void Line(int x1, int y1, int x2, int y2) {
-        canvas.MoveTo(x1, y1);
-        canvas.LineTo(x2, y2);
-    }
-
-    QImage image;
-    TCanvas canvas;
+    CanvasAtRatio2() : CanvasOfRatio(2) { }
 };
 
 // The layout's points land on the image's own pixels, and a one-pixel line
