@@ -9,6 +9,7 @@
 #include <QMoveEvent>
 #include <QPainter>
 #include <QTimer>
+#include <QWindow>
 #include <QtMath>
 #include <algorithm>
 #include <utility>
@@ -174,13 +175,52 @@ QMargins TForm::Frame(bool ask) {
 void TForm::FitToOuterBounds(bool ask) {
     fittedFrame_ = Frame(ask);
     GrowByLearnedFrame();
-    const QSize client = outer_.size().shrunkBy(fittedFrame_).expandedTo(QSize(0, 0));
+    QSize client = outer_.size().shrunkBy(fittedFrame_).expandedTo(QSize(0, 0));
+    // A window manager may take a window mapped as large as the work area
+    // for a maximized one and frame it as such (xfwm4 drops its borders but
+    // reports the change wrongly once the window is moved): such a window is
+    // mapped a pixel short and given its full size once it shows. The size
+    // hints it reads at the map are changed by the next resize at once, so
+    // growing any sooner may still be seen as mapped full size.
+    if (isHidden())
+        mapShort_ = !fittedFrame_.isNull() && CoversWorkArea();
+    if (mapShort_)
+        client -= QSize(1, 1);
     if (FixedSize())
         setFixedSize(client);
     // The client area is placed, not the frame: Qt then asks the window
     // manager to keep the client area where it is put (static gravity), so
     // the frame lands on the bounds whether or not Qt knows the frame yet.
     setGeometry(QRect(outer_.topLeft() + QPoint(fittedFrame_.left(), fittedFrame_.top()), client));
+}
+
+// Some platforms show a window at once; under X11 it shows when the window
+// manager has mapped it, which the expose tells.
+void TForm::GrowOnceShown() {
+    if (!mapShort_)
+        return;
+    if (windowHandle()->isExposed()) {
+        mapShort_ = false;
+        FitToOuterBounds();
+    } else {
+        windowHandle()->installEventFilter(this);
+    }
+}
+
+bool TForm::eventFilter(QObject* watched, QEvent* event) {
+    if (mapShort_ && event->type() == QEvent::Expose && watched == windowHandle()) {
+        // After the expose is handled, not inside it.
+        QMetaObject::invokeMethod(
+            this, [this] { GrowOnceShown(); }, Qt::QueuedConnection);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+// Only a work area the desktop reports is measured against.
+bool TForm::CoversWorkArea() const {
+    const std::optional<QRect> area = WindowManager().WorkArea();
+    return area && !area->isEmpty() && outer_.width() >= area->width()
+        && outer_.height() >= area->height();
 }
 
 // A window sized by its client area before any frame was known keeps that
@@ -214,10 +254,11 @@ void TForm::Show() {
     if (isHidden()) {
         RenewControlsBeforeShowing(*this);
         // The show handler may fit the window to its frame: the frame is
-        // asked first.
+        // asked first. A window that covers the work area is fitted again,
+        // to be mapped short (see FitToOuterBounds).
         WindowManager().RequestTitleBarButtons(*this, Buttons(), !FixedSize());
-        if (!framed_)
-            FitToOuterBounds(true);
+        if (!framed_ || CoversWorkArea())
+            FitToOuterBounds(!framed_);
         Fire(OnShow);
         if (!shownBefore_ && position_ == TPosition::poScreenCenter)
             CenterOnScreen();
@@ -228,6 +269,7 @@ void TForm::Show() {
             showMaximized();
         else
             QWidget::show();
+        GrowOnceShown();
         FollowFrameChange();
         ReportControlsShown(*this);
     }

@@ -148,6 +148,7 @@ protected:
     void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void ApplyWindowFlags();
@@ -163,6 +164,8 @@ private:
     // Places the window so that its frame, as far as it is known, covers outer_.
     void FitToOuterBounds(bool ask = false);
     void GrowByLearnedFrame();
+    bool CoversWorkArea() const;
+    void GrowOnceShown();
 
     std::vector<TControl*> controls_;
     TControl* activeControl_ = nullptr;
@@ -177,6 +180,8 @@ private:
     QMargins frame_;
     bool framed_ = false;
     QMargins fittedFrame_;
+    // Fitted a pixel short of the work area until it shows; see FitToOuterBounds.
+    bool mapShort_ = false;
     // The frame counted in the window's size when it was set from a client
     // size with no frame known; none otherwise.
     std::optional<QMargins> frameInSize_;

@@ -118,14 +118,6 @@ expect_bounds() {
     actual=$(outer_bounds_of "$(window_id "$window")")
     echo "bounds: $wm $size \"$window\": $actual (table: $*)"
     [ "$actual" = "$*" ] && return
-    # xfwm4 takes a window as large as the work area for a maximized one and
-    # reports a frame without borders (0 0 24 0), yet keeps the borders and
-    # holds the title bar on the screen: such a window ends 5 pixels low.
-    # Not solved yet; shown, not failed.
-    if [ "$wm" = xfwm4 ] && [ "${4:-}" = "$((height))" ]; then
-        echo "KNOWN DIFFERENCE under xfwm4: \"$window\" stands at $actual instead of $*"
-        return
-    fi
     fail "\"$window\" stands at $actual instead of $*"
 }
 # The layout's scale, by the smaller ratio, and its rounding: the nearest

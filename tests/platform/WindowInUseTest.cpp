@@ -216,6 +216,27 @@ TEST_F(UnderAWindowManager, AFrameChangeThatLeavesTheClientAreaReFitsTheWindow) 
     EXPECT_EQ((QRect(form->Left(), form->Top(), form->Width(), form->Height())), bounds);
 }
 
+// xfwm4 frames a window mapped as large as the work area as a maximized one,
+// without borders, and reports its frame wrongly once the window is moved:
+// such a window is mapped a pixel short and takes its full size once shown.
+TEST_F(UnderAWindowManager, AWindowAsLargeAsTheWorkAreaGrowsToItOnlyOnceShown) {
+    wm.Area = QRect(0, 30, 1024, 738);
+    const QRect area = *wm.Area;
+    wm.Answer = thin;
+    auto* form = MakeWindow(TBorderStyle::bsSingle, area);
+    form->Show();
+    ASSERT_FALSE(form->windowHandle()->isExposed());
+    EXPECT_EQ(form->geometry(), ClientFor(area, thin).adjusted(0, 0, -1, -1));
+    wm.PutFrame(*form, thin);
+    Settle();
+    ASSERT_TRUE(form->windowHandle()->isExposed());
+    EXPECT_EQ(form->geometry(), ClientFor(area, thin));
+
+    // Bounds given while it shows are kept exactly.
+    form->SetBounds(area.x(), area.y(), area.width(), area.height());
+    EXPECT_EQ(form->geometry(), ClientFor(area, thin));
+}
+
 // kwin does not answer the request for a frame: the windows are designed
 // with none. Each window designed by its client area keeps that area once a
 // frame is known, the first framed window telling the frame of the others
