@@ -254,11 +254,12 @@ void TForm::Show() {
     if (isHidden()) {
         RenewControlsBeforeShowing(*this);
         // The show handler may fit the window to its frame: the frame is
-        // asked first. A window that covers the work area is fitted again,
-        // to be mapped short (see FitToOuterBounds).
+        // asked first. A window shown again is fitted again: a window
+        // manager that let it go may have moved it by its frame (metacity
+        // puts the client area where the frame was), and one that covers
+        // the work area is to be mapped short (see FitToOuterBounds).
         WindowManager().RequestTitleBarButtons(*this, Buttons(), !FixedSize());
-        if (!framed_ || CoversWorkArea())
-            FitToOuterBounds(!framed_);
+        FitToOuterBounds(!framed_);
         Fire(OnShow);
         if (!shownBefore_ && position_ == TPosition::poScreenCenter)
             CenterOnScreen();

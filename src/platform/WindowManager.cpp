@@ -129,8 +129,11 @@ public:
 
         const auto id = static_cast<xcb_window_t>(window.winId());
         SendToWindowManager(id, request, {});
-        // The window manager answers by setting the property.
-        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::milliseconds(250);
+        // The window manager answers by setting the property: openbox within
+        // a millisecond, metacity in some 40 ms, and in near 300 ms when this
+        // program's clock was set off by a test tool. One that says it
+        // answers is given a second.
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(1);
         while (std::chrono::steady_clock::now() < giveUp) {
             const std::vector<std::uint32_t> frame = Property(connection_, id, frameExtents_, 4);
             if (frame.size() == 4)

@@ -8,6 +8,7 @@
 #   SCENARIO: names, help, match, bounds (every window's outer bounds,
 #   and the window in use brought back after a raise of the start window
 #   and after a roll-up), winner (a short match played to its winner,
+#   with a raise and a roll-up during a sweep and under the winner window,
 #   then help opened again: every window's outer bounds), or pointer (a
 #   round by pointer alone)
 set -u
@@ -389,7 +390,9 @@ winner)
     press Return # volgende
     type_estimate 50
     type_estimate 113
-    sleep 16
+    # While the protractor sweeps: the round goes on and ends as before.
+    disturb "$board"
+    sleep 14
     press Return
     type_estimate 113
     type_estimate 50
@@ -397,6 +400,7 @@ winner)
     visible "$winner_window" || fail "no winner after three rounds"
     expect_in_front "$winner_window"
     shot winner
+    disturb "$winner_window"
     winner_width=$(scale_exact 544) winner_height=$(scale_exact 172)
     expect_bounds "$winner_window" $(((width - winner_width) / 2)) $(((height - winner_height) / 2)) \
         "$winner_width" "$winner_height"

@@ -216,6 +216,23 @@ TEST_F(UnderAWindowManager, AFrameChangeThatLeavesTheClientAreaReFitsTheWindow) 
     EXPECT_EQ((QRect(form->Left(), form->Top(), form->Width(), form->Height())), bounds);
 }
 
+// metacity, letting a hidden window go, puts its client area where its
+// frame stood: shown again, the window is back on its bounds all the same.
+TEST_F(UnderAWindowManager, AWindowShownAgainStandsOnItsBoundsWhereverItWasLeft) {
+    const QRect bounds(228, 119, 611, 497);
+    const QMargins titleOnly {0, 37, 0, 0};
+    wm.Answer = titleOnly;
+    auto* help = MakeWindow(TBorderStyle::bsSingle, bounds);
+    ShowFramed(help, titleOnly);
+    ASSERT_EQ(help->geometry(), ClientFor(bounds, titleOnly));
+
+    help->Hide();
+    help->move(bounds.topLeft());
+    help->Show();
+    Settle();
+    EXPECT_EQ(help->geometry(), ClientFor(bounds, titleOnly));
+}
+
 // xfwm4 frames a window mapped as large as the work area as a maximized one,
 // without borders, and reports its frame wrongly once the window is moved:
 // such a window is mapped a pixel short and takes its full size once shown.
