@@ -183,7 +183,7 @@ void TForm::FitToOuterBounds(bool ask) {
     // hints it reads at the map are changed by the next resize at once, so
     // growing any sooner may still be seen as mapped full size.
     if (isHidden())
-        mapShort_ = !fittedFrame_.isNull() && CoversWorkArea();
+        mapShort_ = CoversWorkArea();
     if (mapShort_)
         client -= QSize(1, 1);
     if (FixedSize())

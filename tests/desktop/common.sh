@@ -64,6 +64,25 @@ start_window_manager() {
     esac
     pids+=($!)
     wait_for 10 xprop -root _NET_SUPPORTING_WM_CHECK || return 1
-    # The window manager announces itself before it is ready to frame windows.
-    sleep 1
+    # The window manager announces itself before it is ready to frame
+    # windows (xfwm4 first reads its settings over the session bus, which
+    # can take seconds on a busy machine): a probe window is shown until
+    # the window manager has framed it.
+    local probe framed
+    xmessage -title window-manager-probe probe >/dev/null 2>&1 &
+    probe=$!
+    wait_for 30 probe_framed
+    framed=$?
+    kill "$probe" 2>/dev/null
+    wait "$probe" 2>/dev/null
+    wait_for 5 probe_gone
+    return $framed
+}
+probe_id=
+probe_framed() {
+    probe_id=$(xdotool search --name '^window-manager-probe$' 2>/dev/null | head -n 1)
+    [ -n "$probe_id" ] && xprop -id "$probe_id" _NET_FRAME_EXTENTS | grep -q ' = '
+}
+probe_gone() {
+    ! stacking | grep -qiw "$(printf '0x%x' "${probe_id:-0}")"
 }
