@@ -65,21 +65,27 @@ start_window_manager() {
     pids+=($!)
     wait_for 10 xprop -root _NET_SUPPORTING_WM_CHECK || return 1
     # The window manager announces itself before it is ready to frame
-    # windows (xfwm4 first reads its settings over the session bus, which
-    # can take seconds on a busy machine): a probe window is shown until
-    # the window manager has framed it.
-    local probe framed
-    xmessage -title window-manager-probe probe >/dev/null 2>&1 &
-    probe=$!
+    # windows (on a busy machine xfwm4 once left the game's frame request
+    # unanswered for over a second after a fixed wait of one): a probe
+    # window is shown until the window manager has framed it.
+    local framed
     wait_for 30 probe_framed
     framed=$?
+    ((framed == 0)) || echo "a probe window was not framed in 30 s (probe window: ${probe_id:-never seen})" >>"$work/wm.log"
     kill "$probe" 2>/dev/null
     wait "$probe" 2>/dev/null
     wait_for 5 probe_gone
     return $framed
 }
-probe_id=
+probe= probe_id=
+# Xvfb now and then refuses a connection while others are made: a probe
+# that could not connect is started again.
 probe_framed() {
+    if [ -z "$probe" ] || ! kill -0 "$probe" 2>/dev/null; then
+        xmessage -title window-manager-probe probe >/dev/null 2>&1 &
+        probe=$!
+        return 1
+    fi
     probe_id=$(xdotool search --name '^window-manager-probe$' 2>/dev/null | head -n 1)
     [ -n "$probe_id" ] && xprop -id "$probe_id" _NET_FRAME_EXTENTS | grep -q ' = '
 }
