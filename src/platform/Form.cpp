@@ -179,13 +179,15 @@ void TForm::FitToOuterBounds(bool ask) {
     // A window manager may take a window mapped as large as the work area
     // for a maximized one and frame it as such (xfwm4 drops its borders but
     // reports the change wrongly once the window is moved): such a window is
-    // mapped a pixel short and given its full size once it shows. The size
-    // hints it reads at the map are changed by the next resize at once, so
-    // growing any sooner may still be seen as mapped full size.
+    // mapped short and given its full size once it shows. The size hints it
+    // reads at the map are changed by the next resize at once, so growing
+    // any sooner may still be seen as mapped full size. Two pixels short: on
+    // a scaled display the frame, rounded to whole pixels of the program,
+    // may reach up to a pixel beyond each side.
     if (isHidden())
         mapShort_ = CoversWorkArea();
     if (mapShort_)
-        client -= QSize(1, 1);
+        client -= QSize(2, 2);
     if (FixedSize())
         setFixedSize(client);
     // The client area is placed, not the frame: Qt then asks the window

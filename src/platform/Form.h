@@ -180,7 +180,7 @@ private:
     QMargins frame_;
     bool framed_ = false;
     QMargins fittedFrame_;
-    // Fitted a pixel short of the work area until it shows; see FitToOuterBounds.
+    // Fitted short of the work area until it shows; see FitToOuterBounds.
     bool mapShort_ = false;
     // The frame counted in the window's size when it was set from a client
     // size with no frame known; none otherwise.

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -117,7 +118,7 @@ public:
         const auto id = static_cast<xcb_window_t>(window.internalWinId());
         if (!id)
             return {};
-        return Margins(Property(connection_, id, frameExtents_, 4));
+        return Margins(Property(connection_, id, frameExtents_, 4), window);
     }
 
     QMargins AskFrame(const QWidget& window) override {
@@ -137,7 +138,7 @@ public:
         while (std::chrono::steady_clock::now() < giveUp) {
             const std::vector<std::uint32_t> frame = Property(connection_, id, frameExtents_, 4);
             if (frame.size() == 4)
-                return Margins(frame);
+                return Margins(frame, window);
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         return {};
@@ -223,12 +224,19 @@ public:
     }
 
 private:
-    static QMargins Margins(const std::vector<std::uint32_t>& frame) {
+    // The window manager counts in the screen's pixels, the program in
+    // Qt's, which are larger when the display is scaled: a border that is
+    // not a whole number of those is rounded down, so that a window that
+    // covers the screen leaves no gap (its border may fall just outside).
+    static QMargins Margins(const std::vector<std::uint32_t>& frame, const QWidget& window) {
         // left, right, top, bottom
         if (frame.size() != 4)
             return {};
-        return QMargins(static_cast<int>(frame[0]), static_cast<int>(frame[2]),
-            static_cast<int>(frame[1]), static_cast<int>(frame[3]));
+        const qreal ratio = std::max<qreal>(1, window.devicePixelRatioF());
+        const auto side = [ratio](std::uint32_t pixels) {
+            return static_cast<int>(std::floor(pixels / ratio));
+        };
+        return QMargins(side(frame[0]), side(frame[2]), side(frame[1]), side(frame[3]));
     }
 
     void SendToWindowManager(

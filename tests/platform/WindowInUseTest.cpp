@@ -235,7 +235,7 @@ TEST_F(UnderAWindowManager, AWindowShownAgainStandsOnItsBoundsWhereverItWasLeft)
 
 // xfwm4 frames a window mapped as large as the work area as a maximized one,
 // without borders, and reports its frame wrongly once the window is moved:
-// such a window is mapped a pixel short and takes its full size once shown.
+// such a window is mapped short and takes its full size once shown.
 TEST_F(UnderAWindowManager, AWindowAsLargeAsTheWorkAreaGrowsToItOnlyOnceShown) {
     wm.Area = QRect(0, 30, 1024, 738);
     const QRect area = *wm.Area;
@@ -243,7 +243,7 @@ TEST_F(UnderAWindowManager, AWindowAsLargeAsTheWorkAreaGrowsToItOnlyOnceShown) {
     auto* form = MakeWindow(TBorderStyle::bsSingle, area);
     form->Show();
     ASSERT_FALSE(form->windowHandle()->isExposed());
-    EXPECT_EQ(form->geometry(), ClientFor(area, thin).adjusted(0, 0, -1, -1));
+    EXPECT_EQ(form->geometry(), ClientFor(area, thin).adjusted(0, 0, -2, -2));
     wm.PutFrame(*form, thin);
     Settle();
     ASSERT_TRUE(form->windowHandle()->isExposed());
