@@ -20,14 +20,13 @@ source "$(dirname "$0")/common.sh"
 # A game built with AddressSanitizer and UBSan stops at its first report and
 # writes it to its error output, which the game's log keeps (UBSan ignores
 # log_path when it runs inside ASan, so a log file would miss its reports).
-# Leaks are not looked for: they are counted only when the program ends by
-# itself, every allocation of ours is made from inside Qt's event loop, so the
-# ones Qt, fontconfig and X leave at exit could be suppressed only together
-# with ours; and a leak is neither a crash nor undefined behaviour.
-export ASAN_OPTIONS=halt_on_error=1:detect_leaks=0
+# Leaks are looked for each time the game ends by itself; leaks.supp lists
+# the few of other libraries that are left alone.
+export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+export LSAN_OPTIONS="suppressions=$(cd "$(dirname "$0")" && pwd)/leaks.supp:print_suppressions=0"
 sanitizer_report() {
-    grep -qE 'ERROR: AddressSanitizer|: runtime error: ' "$work/game.log"
+    grep -qE 'ERROR: (AddressSanitizer|LeakSanitizer)|: runtime error: ' "$work/game.log"
 }
 
 actions=0 exits=0
