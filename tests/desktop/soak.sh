@@ -2,9 +2,10 @@
 # Random input for a bounded time on a virtual screen under a window manager:
 # clicks anywhere (title bars and their buttons too), keys, typing, and the
 # window manager's own commands (close, minimize, maximize, roll up, raise,
-# a drag by the title bar). Fails on a crash, an error box, or a dead end: no
-# window of the game on top with the keyboard for 10 seconds while it runs.
-# A game that ends (Stoppen, closing the name entry) is started again.
+# a drag by the title bar). Fails on a crash, an error box, a sanitizer report
+# (a game built by build-sanitized.sh), or a dead end: no window of the game
+# on top with the keyboard for 10 seconds while it runs. A game that ends
+# (Stoppen, closing the name entry) is started again.
 #
 # Usage: soak.sh GAME WINDOW_MANAGER WIDTHxHEIGHT SECONDS [SEED]
 set -u
@@ -15,6 +16,18 @@ height=${size#*x}
 RANDOM=$seed
 
 source "$(dirname "$0")/common.sh"
+
+# A game built with AddressSanitizer and UBSan stops at its first report and
+# writes it to its error output, which the game's log keeps (UBSan ignores
+# log_path when it runs inside ASan, so a log file would miss its reports).
+# Leaks are looked for each time the game ends by itself; leaks.supp lists
+# the few of other libraries that are left alone.
+export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1
+export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+export LSAN_OPTIONS="suppressions=$(cd "$(dirname "$0")" && pwd)/leaks.supp:print_suppressions=0"
+sanitizer_report() {
+    grep -qE 'ERROR: (AddressSanitizer|LeakSanitizer)|: runtime error: ' "$work/game.log"
+}
 
 actions=0 exits=0
 fail() {
@@ -39,7 +52,9 @@ start_window_manager "$wm" || fail "$wm did not start: $(cat "$work/wm.log")"
 start_game() {
     "$game" >"$work/game.log" 2>&1 &
     game_pid=$!
-    wait_for 30 program_windows || fail "the game did not show a window"
+    wait_for 30 program_windows && return
+    sanitizer_report && fail "a sanitizer report"
+    fail "the game did not show a window"
 }
 
 # The window with the keyboard is the game's, and no window of the game
@@ -101,12 +116,14 @@ while ((SECONDS < end)); do
     if ! kill -0 "$game_pid" 2>/dev/null; then
         wait "$game_pid"
         rc=$?
+        sanitizer_report && fail "a sanitizer report (exit code $rc)"
         ((rc == 0)) || fail "the game ended with exit code $rc"
         ((exits++))
         start_game
         last_usable=$SECONDS
         continue
     fi
+    sanitizer_report && fail "a sanitizer report"
     if xdotool search --onlyvisible --name '^tarvek2000$' >/dev/null 2>&1; then
         fail "an error box appeared"
     fi
@@ -116,4 +133,5 @@ while ((SECONDS < end)); do
         fail "no window of the game on top with the keyboard for 10 s"
     fi
 done
+sanitizer_report && fail "a sanitizer report"
 echo "passed: soak, $wm, $size, $seconds s, seed $seed, $actions actions, $exits exits, no faults"
