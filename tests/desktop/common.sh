@@ -74,7 +74,6 @@ start_window_manager() {
     kill "$probe" 2>/dev/null
     wait "$probe" 2>/dev/null
     wait_for 5 probe_gone
-    sleep 0.2
 }
 probe= probe_id=
 # Xvfb now and then refuses a connection while others are made: a probe

@@ -391,8 +391,9 @@ winner)
     type_estimate 50
     type_estimate 113
     # While the protractor sweeps: the round goes on and ends as before.
+    sweep_began=$SECONDS
     disturb "$board"
-    sleep 14
+    sleep $((16 - (SECONDS - sweep_began) > 0 ? 16 - (SECONDS - sweep_began) : 0))
     press Return
     type_estimate 113
     type_estimate 50
