@@ -1,8 +1,9 @@
 # The two commands a new machine needs: `make run` and `make test`.
 BUILD_DIR ?= build
+WEB_DIR ?= build-web
 JOBS ?= $(shell nproc)
 
-.PHONY: run test build setup bench package format clean
+.PHONY: run test build web setup bench package format clean
 
 setup:
 	@scripts/setup.sh
@@ -14,18 +15,25 @@ build: setup
 run: build
 	@$(BUILD_DIR)/tarvek2000
 
-test: build
+# The web page, one self-contained file: $(WEB_DIR)/tarvek2000.html.
+web: setup
+	@emcmake cmake -S . -B $(WEB_DIR) -DCMAKE_BUILD_TYPE=Release >/dev/null
+	@cmake --build $(WEB_DIR) -j $(JOBS)
+
+# Every tier; the web tier tests the page just built.
+test: build web
+	@cmake -S . -B $(BUILD_DIR) -DTARVEK_WEB_PAGE=$(abspath $(WEB_DIR))/tarvek2000.html >/dev/null
 	@cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 # A Debian package of the installed program, in $(BUILD_DIR).
 package: build
 	@cmake --build $(BUILD_DIR) --target package
 
-bench: build
-	@scripts/run-bench.sh $(BUILD_DIR)
+bench: build web
+	@scripts/run-bench.sh $(BUILD_DIR) $(WEB_DIR)
 
 format:
 	@clang-format -i $$(git ls-files '*.cpp' '*.h')
 
 clean:
-	@rm -rf $(BUILD_DIR)
+	@rm -rf $(BUILD_DIR) $(WEB_DIR)

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the game needs to build, run and test.
-# Safe to run again: it only installs what is missing.
+# Installs the Debian packages the game needs to build, run and test, and
+# the web tier's browser driver from npm. Safe to run again: it only
+# installs what is missing.
 set -euo pipefail
+cd "$(dirname "$0")/.."
 
 packages=(
   cmake g++ make pkg-config
@@ -17,20 +19,37 @@ packages=(
   faketime
   # ... and heard through the accessibility bus, as a screen reader hears it.
   dbus at-spi2-core python3-pyatspi
+  # The web page (Emscripten), and its tests in headless Chromium and in
+  # WebKitGTK, the engine of the iPad's browsers, through its WebDriver.
+  emscripten chromium webkit2gtk-driver
 )
+# Node and npm drive the browsers; a node that did not come from Debian (and
+# brings its own npm) is used as it is.
+command -v node >/dev/null || packages+=(nodejs)
+command -v npm >/dev/null || packages+=(npm)
 
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
-
-if [ "$(id -u)" -ne 0 ]; then
-  echo "Missing packages: ${missing[*]}" >&2
-  echo "Run as root:  apt-get update && apt-get install -y ${missing[*]}" >&2
-  exit 1
+if [ ${#missing[@]} -gt 0 ]; then
+  if [ "$(id -u)" -ne 0 ]; then
+    echo "Missing packages: ${missing[*]}" >&2
+    echo "Run as root:  apt-get update && apt-get install -y ${missing[*]}" >&2
+    exit 1
+  fi
+  echo "Installing: ${missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -qq
+  apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
-echo "Installing: ${missing[*]}"
-export DEBIAN_FRONTEND=noninteractive
-apt-get update -qq
-apt-get install -y -qq --no-install-recommends "${missing[@]}"
+
+# puppeteer-core, at the version of the lock file, into tests/web/node_modules
+# (ignored by git), without the browser it would otherwise download: the
+# tests drive Debian's chromium. A copy of the lock file marks what is there.
+web=tests/web
+if ! cmp -s "$web/package-lock.json" "$web/node_modules/.installed-lock.json"; then
+  echo "Installing puppeteer-core from npm into $web/node_modules"
+  (cd "$web" && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error)
+  cp "$web/package-lock.json" "$web/node_modules/.installed-lock.json"
+fi

@@ -1,0 +1,256 @@
+// What every test of the web tier shares: the page served from 127.0.0.1 (or
+// opened from file://), headless Chromium through puppeteer-core, bounded
+// waits, the windows found as a screen reader finds them, and a log of what
+// was checked.
+//
+// A test is `node some.mjs PAGE [EXTRA...]`, PAGE being build-web/tarvek2000.html.
+import puppeteer from 'puppeteer-core';
+import { readFileSync } from 'node:fs';
+import http from 'node:http';
+import path from 'node:path';
+import { fileURLToPath, pathToFileURL } from 'node:url';
+
+export const pageFile = path.resolve(process.argv[2] ?? 'build-web/tarvek2000.html');
+export const extraArgs = process.argv.slice(3);
+export const chromium = process.env.TARVEK_CHROMIUM ?? '/usr/bin/chromium';
+const here = path.dirname(fileURLToPath(import.meta.url));
+
+// The windows' captions, as the game sets them in Dutch.
+export const Windows = {
+  names: ' Vul je naam in en druk op ENTER',
+  start: ' Tarvek Schatten',
+  help: ' Tarvek - Help',
+  board: ' Tarvek schatten',
+  winner: ' Winnaar',
+};
+// The board and the start window have nearly the same caption; the board's
+// accessible name tells them apart where the page gives it.
+const WindowNames = {
+  board: ['Tarvek schatten, speelbord'],
+  start: ['Tarvek Schatten, beginscherm'],
+};
+
+// The moment every test's page believes it is: the game seeds its random
+// generator from the time of day, so every round draws the same angle.
+export const FixedTime = Date.UTC(2026, 11, 16, 10, 0, 0);
+
+let checks = 0;
+export function check(condition, what) {
+  if (!condition) throw new Error(`FAILED: ${what}`);
+  checks += 1;
+  console.log(`ok ${checks}: ${what}`);
+}
+export function note(what) {
+  console.log(`   ${what}`);
+}
+
+// The English of a Dutch text, from the desktop's translation file.
+export function english(context, dutch) {
+  const ts = readFileSync(path.join(here, '../../translations/tarvek2000_en.ts'), 'utf8');
+  const unescape = (s) =>
+    s.replace(/&amp;/g, '&').replace(/&lt;/g, '<').replace(/&gt;/g, '>').replace(/&apos;/g, "'").replace(/&quot;/g, '"');
+  const block = ts.split('<context>').find((c) => c.includes(`<name>${context}</name>`));
+  if (!block) throw new Error(`no context ${context} in the translation file`);
+  for (const m of block.matchAll(/<source>([\s\S]*?)<\/source>\s*<translation[^>]*>([\s\S]*?)<\/translation>/g))
+    if (unescape(m[1]) === dutch) return unescape(m[2]);
+  throw new Error(`no translation of "${dutch}" in ${context}`);
+}
+
+// Serves the one file, and nothing else, on a free port of 127.0.0.1.
+export async function serve() {
+  const body = readFileSync(pageFile);
+  const requests = [];
+  const server = http.createServer((req, res) => {
+    requests.push(req.url);
+    const file = new URL(req.url, 'http://x').pathname;
+    if (file !== '/tarvek2000.html') {
+      // A browser asks for a site's icon of its own accord.
+      res.writeHead(file === '/favicon.ico' ? 204 : 404).end();
+      return;
+    }
+    res.writeHead(200, { 'Content-Type': 'text/html; charset=utf-8' }).end(body);
+  });
+  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+  const base = `http://127.0.0.1:${server.address().port}/tarvek2000.html`;
+  const close = () => {
+    server.closeAllConnections();
+    return new Promise((resolve) => server.close(resolve));
+  };
+  return { base, requests, close };
+}
+
+export function fileUrl() {
+  return pathToFileURL(pageFile).href;
+}
+
+export async function launch(viewport = { width: 1024, height: 768, deviceScaleFactor: 1 }, extra = []) {
+  return puppeteer.launch({
+    executablePath: chromium,
+    headless: true,
+    args: ['--headless=new', '--no-sandbox', '--disable-gpu', '--mute-audio', ...extra],
+    defaultViewport: viewport,
+    timeout: 30_000,
+    protocolTimeout: 60_000,
+  });
+}
+
+// Runs one test: a browser of its own, killed on the test's time limit, so
+// that no test can hang.
+export async function run(title, limitSeconds, body) {
+  let browser;
+  const timer = setTimeout(() => {
+    console.error(`FAILED: ${title} took more than ${limitSeconds} s`);
+    browser?.process()?.kill('SIGKILL');
+    process.exit(1);
+  }, limitSeconds * 1000);
+  const started = Date.now();
+  try {
+    await body({
+      launch: async (...args) => (browser = await launch(...args)),
+    });
+    console.log(`passed: ${title}, ${checks} checks in ${((Date.now() - started) / 1000).toFixed(1)} s`);
+    clearTimeout(timer);
+    await browser?.close();
+    process.exit(0);
+  } catch (error) {
+    console.error(error.stack ?? error);
+    console.error(`FAILED: ${title}`);
+    browser?.process()?.kill('SIGKILL');
+    process.exit(1);
+  }
+}
+
+// Opens the page with the time of day held still and Math.random seeded,
+// and waits for the name entry.
+export async function open(page, url, { fixedTime = FixedTime } = {}) {
+  const problems = [];
+  page.on('pageerror', (e) => problems.push(`page error: ${e.message}`));
+  page.on('console', (m) => {
+    if (m.type() === 'error') problems.push(`console error: ${m.text()}`);
+  });
+  page.problems = problems;
+  await page.evaluateOnNewDocument((t) => {
+    if (t !== null) Date.now = () => t;
+    let s = 17;
+    Math.random = () => ((s = (s * 16807) % 2147483647) - 1) / 2147483646;
+  }, fixedTime);
+  const opened = Date.now();
+  await page.goto(url, { waitUntil: 'load', timeout: 20_000 });
+  await page.waitForFunction(() => window.tarvekReady === true, { timeout: 20_000, polling: 20 });
+  page.openedMs = Date.now() - opened;
+  await installProbes(page);
+  return page;
+}
+
+// Helpers in the page, to find windows by their label and say which one is
+// in front with the keyboard.
+async function installProbes(page) {
+  await page.evaluate(
+    (windows, names) => {
+      const shown = (e) => {
+        if (!e || !e.isConnected) return false;
+        for (let n = e; n instanceof Element; n = n.parentElement) {
+          const style = getComputedStyle(n);
+          if (style.display === 'none' || style.visibility === 'hidden' || n.hidden) return false;
+        }
+        const r = e.getBoundingClientRect();
+        return r.width > 0 && r.height > 0;
+      };
+      const labelled = (label) =>
+        [...document.querySelectorAll('[aria-label]')].filter(
+          (e) => e.getAttribute('aria-label').trim() === label.trim() && e.getAttribute('role'));
+      const find = (key) => {
+        const labels = [...(names[key] ?? []), windows[key] ?? key];
+        for (const label of labels) {
+          const found = labelled(label);
+          const visible = found.find(shown);
+          if (visible || found.length) return visible ?? found[0];
+        }
+        return null;
+      };
+      window.__t = {
+        find,
+        shown: (key) => shown(find(key)),
+        // The window whose middle no other element covers, and which holds
+        // the keyboard.
+        inFront(key) {
+          const w = find(key);
+          if (!shown(w)) return false;
+          const r = w.getBoundingClientRect();
+          const x = Math.min(r.left + r.width / 2, innerWidth - 1);
+          const y = Math.min(r.top + r.height / 2, innerHeight - 1);
+          const hit = document.elementFromPoint(x, y);
+          return !!hit && w.contains(hit) && w.contains(document.activeElement);
+        },
+        focused: () => {
+          const e = document.activeElement;
+          return e ? e.getAttribute('aria-label') ?? e.textContent.trim() : null;
+        },
+        text: (key) => find(key)?.innerText ?? '',
+      };
+    },
+    Windows,
+    WindowNames,
+  );
+}
+
+export async function waitFor(page, what, fn, arg, timeout = 5_000) {
+  try {
+    await page.waitForFunction(fn, { timeout, polling: 50 }, arg);
+  } catch (e) {
+    const front = await page.evaluate(() =>
+      Object.keys(window.__t ? { names: 1, start: 1, help: 1, board: 1, winner: 1 } : {})
+        .filter((k) => window.__t.shown(k)).join(', '));
+    throw new Error(`FAILED: ${what} (waited ${timeout} ms; windows shown: ${front}; focus on "${
+      await page.evaluate(() => window.__t?.focused())}")`);
+  }
+  check(true, what);
+}
+
+export const expectInFront = (page, key, timeout = 5_000) =>
+  waitFor(page, `"${Windows[key].trim()}" is in front with the keyboard`, (k) => window.__t.inFront(k), key, timeout);
+export const expectHidden = (page, key, timeout = 5_000) =>
+  waitFor(page, `"${Windows[key].trim()}" is hidden`, (k) => !window.__t.shown(k), key, timeout);
+
+// A control by its accessible name, as a screen reader finds it.
+export async function control(page, name, role) {
+  const selector = role ? `aria/${name}[role="${role}"]` : `aria/${name}`;
+  const handle = await page.waitForSelector(selector, { timeout: 5_000, visible: true }).catch(() => null);
+  if (!handle) throw new Error(`FAILED: no control named "${name}"${role ? ` (${role})` : ''} is shown`);
+  return handle;
+}
+
+export const pause = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+export async function press(page, key, times = 1) {
+  for (let i = 0; i < times; i++) {
+    await page.keyboard.press(key);
+    await pause(60);
+  }
+}
+
+// Names typed into the name entry, then Enter on each.
+export async function enterNames(page, left = 'Anna', right = 'Bram') {
+  await expectInFront(page, 'names');
+  await page.keyboard.type(left, { delay: 20 });
+  await press(page, 'Enter');
+  await page.keyboard.type(right, { delay: 20 });
+  await press(page, 'Enter');
+  await expectHidden(page, 'names');
+  await expectInFront(page, 'start');
+}
+
+// Beginnen on the start window, by keyboard where it has the focus or by
+// its button.
+export async function startMatch(page) {
+  await (await control(page, 'Beginnen', 'button')).click();
+  await expectInFront(page, 'board');
+}
+
+// The number a label shows, or null.
+export async function numberIn(page, accessibleName) {
+  const handle = await control(page, accessibleName);
+  const text = await handle.evaluate((e) => e.value ?? e.textContent);
+  const m = /-?\d+/.exec(text ?? '');
+  return m ? Number(m[0]) : null;
+}
