@@ -168,7 +168,20 @@ async function installProbes(page) {
         }
         return null;
       };
+      // Every text put into a live region, in order: what a screen reader
+      // would have said.
+      const said = [];
+      // A text said again counts again; the changes of one moment count once.
+      const regionOf = (node) => (node.nodeType === 1 ? node : node.parentElement)?.closest('[aria-live]');
+      new MutationObserver((records) => {
+        const regions = new Set(records.map((r) => regionOf(r.target)).filter(Boolean));
+        for (const region of regions) {
+          const text = region.textContent.trim();
+          if (text && region.getAttribute('aria-live') !== 'off') said.push(text);
+        }
+      }).observe(document.body, { subtree: true, childList: true, characterData: true });
       window.__t = {
+        said,
         find,
         shown: (key) => shown(find(key)),
         // The window whose middle no other element covers, and which holds
@@ -253,4 +266,62 @@ export async function numberIn(page, accessibleName) {
   const text = await handle.evaluate((e) => e.value ?? e.textContent);
   const m = /-?\d+/.exec(text ?? '');
   return m ? Number(m[0]) : null;
+}
+
+// Retypes the box that has the keyboard, as a player does, and presses Enter.
+export async function typeEstimate(page, estimate) {
+  await press(page, 'End');
+  await press(page, 'Backspace', 3);
+  await page.keyboard.type(String(estimate), { delay: 30 });
+  await press(page, 'Enter');
+}
+
+// One player's line of a round's outcome as the board says it.
+export function outcomeOf(sentence, player) {
+  const m = new RegExp(`${player}: gemeten (\\d+) grad\\w*, geschat (\\d+) grad\\w*, verschil (\\d+) grad\\w*, (\\d+) punt\\w*, totaal (\\d+)\\.`)
+    .exec(sentence);
+  return m && { angle: +m[1], estimate: +m[2], difference: +m[3], points: +m[4], total: +m[5] };
+}
+
+// A round by keyboard: Enter on the board's round button (which has the
+// keyboard), then each player's estimate typed into the box that has the
+// keyboard, whichever player opens. Returns what the board then says of
+// each player.
+export async function playRound(page, estimates, { sweepSeconds = 40 } = {}) {
+  const players = Object.keys(estimates);
+  const before = await page.evaluate(() => window.__t.said.length);
+  await press(page, 'Enter');
+  for (let turn = 0; turn < 2; turn++) {
+    await waitFor(page, `an estimate box has the keyboard (turn ${turn + 1})`,
+      (names) => names.some((n) => window.__t.focused() === `Schatting van ${n}`), players);
+    const focused = await page.evaluate(() => window.__t.focused());
+    const player = players.find((n) => focused === `Schatting van ${n}`);
+    await typeEstimate(page, estimates[player]);
+  }
+  await waitFor(page, 'the round is measured and counted up, and its outcome said',
+    ([from, names]) => window.__t.said.slice(from).some((s) => names.every((n) => s.includes(`${n}: gemeten`))),
+    [before, players], sweepSeconds * 1000);
+  const sentence = await page.evaluate(
+    ([from, names]) => window.__t.said.slice(from).find((s) => names.every((n) => s.includes(`${n}: gemeten`))),
+    [before, players]);
+  return Object.fromEntries(players.map((p) => [p, outcomeOf(sentence, p)]));
+}
+
+// Presses the focused button by keyboard after moving the keyboard to it
+// with Tab.
+export async function tabTo(page, name, limit = 12) {
+  for (let i = 0; i < limit; i++) {
+    if ((await page.evaluate(() => window.__t.focused())) === name) return;
+    await press(page, 'Tab');
+  }
+  throw new Error(`FAILED: Tab never reached "${name}"`);
+}
+
+// With TARVEK_SHOTS naming a folder, a screenshot of the page is kept there.
+export async function shot(page, name) {
+  const folder = process.env.TARVEK_SHOTS;
+  if (!folder) return;
+  const file = path.join(folder, `${name}.png`);
+  await page.screenshot({ path: file });
+  note(`screenshot: ${file}`);
 }
