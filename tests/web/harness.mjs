@@ -25,7 +25,7 @@ export const Windows = {
 };
 // The board and the start window have nearly the same caption; the board's
 // accessible name tells them apart where the page gives it.
-const WindowNames = {
+export const WindowNames = {
   board: ['Tarvek schatten, speelbord'],
   start: ['Tarvek Schatten, beginscherm'],
 };
@@ -56,9 +56,12 @@ export function english(context, dutch) {
   throw new Error(`no translation of "${dutch}" in ${context}`);
 }
 
-// Serves the one file, and nothing else, on a free port of 127.0.0.1.
-export async function serve() {
-  const body = readFileSync(pageFile);
+// Serves the one file, and nothing else, on a free port of 127.0.0.1. A
+// prelude is a script put first into the page's head, for a browser that
+// cannot be told to run one before the page's own.
+export async function serve({ prelude } = {}) {
+  let body = readFileSync(pageFile);
+  if (prelude) body = body.toString('utf8').replace(/<head[^>]*>/i, (head) => `${head}<script>${prelude}</script>`);
   const requests = [];
   const server = http.createServer((req, res) => {
     requests.push(req.url);
@@ -143,68 +146,71 @@ export async function open(page, url, { fixedTime = FixedTime } = {}) {
 }
 
 // Helpers in the page, to find windows by their label and say which one is
-// in front with the keyboard.
-async function installProbes(page) {
-  await page.evaluate(
-    (windows, names) => {
-      const shown = (e) => {
-        if (!e || !e.isConnected) return false;
-        for (let n = e; n instanceof Element; n = n.parentElement) {
-          const style = getComputedStyle(n);
-          if (style.display === 'none' || style.visibility === 'hidden' || n.hidden) return false;
-        }
-        const r = e.getBoundingClientRect();
-        return r.width > 0 && r.height > 0;
-      };
-      const labelled = (label) =>
-        [...document.querySelectorAll('[aria-label]')].filter(
-          (e) => e.getAttribute('aria-label').trim() === label.trim() && e.getAttribute('role'));
-      const find = (key) => {
-        const labels = [...(names[key] ?? []), windows[key] ?? key];
-        for (const label of labels) {
-          const found = labelled(label);
-          const visible = found.find(shown);
-          if (visible || found.length) return visible ?? found[0];
-        }
-        return null;
-      };
-      // Every text put into a live region, in order: what a screen reader
-      // would have said.
-      const said = [];
-      // A text said again counts again; the changes of one moment count once.
-      const regionOf = (node) => (node.nodeType === 1 ? node : node.parentElement)?.closest('[aria-live]');
-      new MutationObserver((records) => {
-        const regions = new Set(records.map((r) => regionOf(r.target)).filter(Boolean));
-        for (const region of regions) {
-          const text = region.textContent.trim();
-          if (text && region.getAttribute('aria-live') !== 'off') said.push(text);
-        }
-      }).observe(document.body, { subtree: true, childList: true, characterData: true });
-      window.__t = {
-        said,
-        find,
-        shown: (key) => shown(find(key)),
-        // The window whose middle no other element covers, and which holds
-        // the keyboard.
-        inFront(key) {
-          const w = find(key);
-          if (!shown(w)) return false;
-          const r = w.getBoundingClientRect();
-          const x = Math.min(r.left + r.width / 2, innerWidth - 1);
-          const y = Math.min(r.top + r.height / 2, innerHeight - 1);
-          const hit = document.elementFromPoint(x, y);
-          return !!hit && w.contains(hit) && w.contains(document.activeElement);
-        },
-        focused: () => {
-          const e = document.activeElement;
-          return e ? e.getAttribute('aria-label') ?? e.textContent.trim() : null;
-        },
-        text: (key) => find(key)?.innerText ?? '',
-      };
+// in front with the keyboard. A plain function, run in the page by
+// puppeteer here and by the WebKit test over WebDriver.
+export function pageProbes(windows, names) {
+  const shown = (e) => {
+    if (!e || !e.isConnected) return false;
+    for (let n = e; n instanceof Element; n = n.parentElement) {
+      const style = getComputedStyle(n);
+      if (style.display === 'none' || style.visibility === 'hidden' || n.hidden) return false;
+    }
+    const r = e.getBoundingClientRect();
+    return r.width > 0 && r.height > 0;
+  };
+  const labelled = (label) =>
+    [...document.querySelectorAll('[aria-label]')].filter(
+      (e) => e.getAttribute('aria-label').trim() === label.trim() && e.getAttribute('role'));
+  const find = (key) => {
+    const labels = [...(names[key] ?? []), windows[key] ?? key];
+    for (const label of labels) {
+      const found = labelled(label);
+      const visible = found.find(shown);
+      if (visible || found.length) return visible ?? found[0];
+    }
+    return null;
+  };
+  // Every text put into a live region, in order: what a screen reader
+  // would have said.
+  const said = [];
+  // A text said again counts again; the changes of one moment count once.
+  const regionOf = (node) => (node.nodeType === 1 ? node : node.parentElement)?.closest('[aria-live]');
+  new MutationObserver((records) => {
+    const regions = new Set(records.map((r) => regionOf(r.target)).filter(Boolean));
+    for (const region of regions) {
+      const text = region.textContent.trim();
+      if (text && region.getAttribute('aria-live') !== 'off') said.push(text);
+    }
+  }).observe(document.body, { subtree: true, childList: true, characterData: true });
+  const errors = [];
+  addEventListener('error', (e) => errors.push(e.message));
+  addEventListener('unhandledrejection', (e) => errors.push(String(e.reason)));
+  window.__t = {
+    said,
+    errors,
+    find,
+    shown: (key) => shown(find(key)),
+    // The window whose middle no other element covers, and which holds
+    // the keyboard.
+    inFront(key) {
+      const w = find(key);
+      if (!shown(w)) return false;
+      const r = w.getBoundingClientRect();
+      const x = Math.min(r.left + r.width / 2, innerWidth - 1);
+      const y = Math.min(r.top + r.height / 2, innerHeight - 1);
+      const hit = document.elementFromPoint(x, y);
+      return !!hit && w.contains(hit) && w.contains(document.activeElement);
     },
-    Windows,
-    WindowNames,
-  );
+    focused: () => {
+      const e = document.activeElement;
+      return e ? e.getAttribute('aria-label') ?? e.textContent.trim() : null;
+    },
+    text: (key) => find(key)?.innerText ?? '',
+  };
+}
+
+async function installProbes(page) {
+  await page.evaluate(pageProbes, Windows, WindowNames);
 }
 
 export async function waitFor(page, what, fn, arg, timeout = 5_000) {
