@@ -12,7 +12,10 @@
 // Environment: TARVEK_PICTURE (the PNG to write), TARVEK_PICTURE_SCREEN
 // (WIDTHxHEIGHT), TARVEK_PICTURE_SEED (the page's millisecond of the day),
 // TARVEK_PICTURE_ESTIMATES (the left and right player's, "A,B"). A screen
-// scaled to 200 % is QT_SCALE_FACTOR=2.
+// scaled to 200 % is QT_SCALE_FACTOR=2. Beside the picture, PICTURE.text
+// lists the box of every text drawn on the canvas, "left top width height"
+// in the layout's pixels a line: fonts rasterize differently in a browser,
+// so there the comparison is lenient.
 #include "board/BoardRound.h"
 #include "match/MatchState.h"
 #include "match/Rules.h"
@@ -22,6 +25,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <random>
 #include <string>
 
@@ -98,12 +102,20 @@ TEST_F(DesktopPicture, OfAScoredRound) {
     StartProgram(width, height);
     StartMatchOnBoard();
     Settle();
+    RecordCanvas();
     PlayRound(std::to_string(left), std::to_string(right));
     Settle();
     ASSERT_EQ(Match.Angle, wanted.Angle);
     ASSERT_TRUE(Form1->CanvasImage().save(QString::fromStdString(out), "PNG")) << out;
     std::printf("wrote %s: %d x %d pixels\n", out.c_str(), Form1->CanvasImage().width(),
         Form1->CanvasImage().height());
+
+    std::ofstream boxes(out + ".text");
+    for (const TCanvasOperation& operation : Operations())
+        if (operation.What == TCanvasOperation::Kind::TextOut)
+            boxes << operation.X << ' ' << operation.Y << ' '
+                  << Form1->Canvas().TextWidth(operation.Text) << ' '
+                  << (std::abs(Form1->Canvas().Font.Height) * 3 + 1) / 2 << '\n';
 }
 
 } // namespace

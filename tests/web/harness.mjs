@@ -35,10 +35,12 @@ export const WindowNames = {
 export const FixedTime = Date.UTC(2026, 11, 16, 10, 0, 0);
 
 let checks = 0;
+// A benchmark that plays through these helpers keeps its output to figures.
+export const output = { quiet: false };
 export function check(condition, what) {
   if (!condition) throw new Error(`FAILED: ${what}`);
   checks += 1;
-  console.log(`ok ${checks}: ${what}`);
+  if (!output.quiet) console.log(`ok ${checks}: ${what}`);
 }
 export function note(what) {
   console.log(`   ${what}`);
@@ -113,7 +115,7 @@ export async function run(title, limitSeconds, body) {
     });
     console.log(`passed: ${title}, ${checks} checks in ${((Date.now() - started) / 1000).toFixed(1)} s`);
     clearTimeout(timer);
-    await browser?.close();
+    if (browser?.connected) await browser.close();
     process.exit(0);
   } catch (error) {
     console.error(error.stack ?? error);
