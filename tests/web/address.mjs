@@ -1,7 +1,7 @@
 // Settings from the page's address: a match to 100 in English, and a bad
 // value's message shown once while the game goes on with the default.
 import {
-  check, english, expectInFront, open, press, run, serve, startMatch, waitFor, Windows,
+  check, expectNoProblems, english, expectInFront, open, press, run, serve, startMatch, waitFor, Windows,
 } from './harness.mjs';
 
 await run('settings from the address', 120, async ({ launch }) => {
@@ -48,7 +48,7 @@ await run('settings from the address', 120, async ({ launch }) => {
     await page.keyboard.up('Alt');
     await expectInFront(page, 'start');
     check((await count()) <= 1, `?${query}: no second message after a match`);
-    check(page.problems.length === 0, `no page errors${page.problems.length ? ': ' + page.problems.join('; ') : ''}`);
+    await expectNoProblems(page);
     await page.close();
   }
   await server.close();

@@ -13,7 +13,7 @@ import { spawnSync } from 'node:child_process';
 import { readFileSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
 import {
-  check, enterNames, extraArgs, FixedTime, note, open, playRound, run, serve, shot, startMatch,
+  check, expectNoProblems, enterNames, extraArgs, FixedTime, note, open, playRound, run, serve, shot, startMatch,
 } from './harness.mjs';
 
 const [desktopProgram, outDir] = extraArgs;
@@ -113,7 +113,7 @@ await run('the canvas of a scored round against the desktop', 220, async ({ laun
     note(`${tag}: inside the ${desktop.boxes.length} text boxes (${r.textArea} pixels) ${r.inside} pixels differ, leniently`);
     check(r.deskInk === 0 || r.webInk >= 0.3 * r.deskInk,
       `${tag}: the texts are drawn (${r.webInk} inked pixels in the text boxes, the desktop ${r.deskInk})`);
-    check(page.problems.length === 0, `no page errors${page.problems.length ? ': ' + page.problems.join('; ') : ''}`);
+    await expectNoProblems(page);
     await browser.close();
   }
   await server.close();

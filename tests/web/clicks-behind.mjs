@@ -2,7 +2,7 @@
 // window in use stays in front and keeps the keyboard, and the start
 // window's buttons do nothing.
 import {
-  check, control, enterNames, expectHidden, expectInFront, open, press, run, serve, waitFor,
+  check, expectNoProblems, control, enterNames, expectHidden, expectInFront, open, press, run, serve, waitFor,
 } from './harness.mjs';
 
 // The middle of each button of the start window (found in the page: a
@@ -47,6 +47,6 @@ await run('clicks on the start window behind the name entry and help', 90, async
   await press(page, 'Enter');
   await expectHidden(page, 'help');
   await expectInFront(page, 'start');
-  check(page.problems.length === 0, `no page errors${page.problems.length ? ': ' + page.problems.join('; ') : ''}`);
+  await expectNoProblems(page);
   await server.close();
 });

@@ -1,6 +1,6 @@
 // The single file opened from file://, as from a USB stick: the name entry
 // comes up, a match starts, and the page asks nothing of the network.
-import { check, enterNames, fileUrl, open, playRound, run, startMatch } from './harness.mjs';
+import { check, expectNoProblems, enterNames, fileUrl, open, playRound, run, startMatch } from './harness.mjs';
 
 await run('the single file opened from file://', 90, async ({ launch }) => {
   const page = await (await launch()).newPage();
@@ -14,5 +14,5 @@ await run('the single file opened from file://', 90, async ({ launch }) => {
   check(round.Anna && round.Bram, `a round is played: the angle is ${round.Anna?.angle}°`);
   const outside = fetched.filter((u) => !u.startsWith('file://') && !u.startsWith('data:') && !u.startsWith('blob:'));
   check(outside.length === 0, `nothing fetched but the file itself (${fetched.length} requests${outside.length ? ': ' + outside.join(', ') : ''})`);
-  check(page.problems.length === 0, `no page errors${page.problems.length ? ': ' + page.problems.join('; ') : ''}`);
+  await expectNoProblems(page);
 });

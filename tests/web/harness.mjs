@@ -175,14 +175,22 @@ export function pageProbes(windows, names) {
   // Every text put into a live region, in order: what a screen reader
   // would have said.
   const said = [];
-  // A text said again counts again; the changes of one moment count once.
+  // A line added to a live region is one sentence, said again when it is
+  // added again; a region whose text changes says its new text.
   const regionOf = (node) => (node.nodeType === 1 ? node : node.parentElement)?.closest('[aria-live]');
   new MutationObserver((records) => {
-    const regions = new Set(records.map((r) => regionOf(r.target)).filter(Boolean));
-    for (const region of regions) {
-      const text = region.textContent.trim();
-      if (text && region.getAttribute('aria-live') !== 'off') said.push(text);
+    const changed = new Set();
+    for (const r of records) {
+      const region = regionOf(r.target);
+      if (!region || region.getAttribute('aria-live') === 'off') continue;
+      if (r.type === 'childList')
+        for (const node of r.addedNodes) {
+          const text = node.textContent.trim();
+          if (text) said.push(text);
+        }
+      else changed.add(region);
     }
+    for (const region of changed) if (region.textContent.trim()) said.push(region.textContent.trim());
   }).observe(document.body, { subtree: true, childList: true, characterData: true });
   const errors = [];
   addEventListener('error', (e) => errors.push(e.message));
@@ -332,4 +340,12 @@ export async function shot(page, name) {
   const file = path.join(folder, `${name}.png`);
   await page.screenshot({ path: file });
   note(`screenshot: ${file}`);
+}
+
+// No script error in the page, and no error box of the game's own.
+export async function expectNoProblems(page) {
+  const boxes = await page.evaluate(() =>
+    [...document.querySelectorAll('[role="alertdialog"]')].filter((e) => e.getClientRects().length).map((e) => e.innerText.trim()));
+  const all = [...page.problems, ...boxes.map((b) => `error box: ${b}`)];
+  check(all.length === 0, `no page errors and no error box${all.length ? ': ' + all.join('; ') : ''}`);
 }

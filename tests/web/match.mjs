@@ -3,7 +3,7 @@
 // held still): the first round tells it, after which the left player is
 // exact each round and wins.
 import {
-  check, enterNames, expectHidden, expectInFront, note, open, playRound, press, run, serve, tabTo, waitFor,
+  check, expectNoProblems, enterNames, expectHidden, expectInFront, note, open, playRound, press, run, serve, tabTo, waitFor,
 } from './harness.mjs';
 
 await run('a whole match by keyboard to its winner', 200, async ({ launch }) => {
@@ -36,6 +36,6 @@ await run('a whole match by keyboard to its winner', 200, async ({ launch }) => 
   await press(page, 'Enter');
   await expectHidden(page, 'winner');
   await expectInFront(page, 'start');
-  check(page.problems.length === 0, `no page errors${page.problems.length ? ': ' + page.problems.join('; ') : ''}`);
+  await expectNoProblems(page);
   await server.close();
 });

@@ -1,7 +1,7 @@
 // A refused estimate keeps the turn and says why; Stoppen, by its key and
 // by its button, ends the match and shows the start window.
 import {
-  check, control, enterNames, expectHidden, expectInFront, open, press, run, serve, startMatch, typeEstimate, waitFor,
+  check, expectNoProblems, control, enterNames, expectHidden, expectInFront, open, press, run, serve, startMatch, typeEstimate, waitFor,
 } from './harness.mjs';
 
 const refusal = 'Hoek van 1 tot en met 180 graden invullen a.u.b.!';
@@ -41,6 +41,6 @@ await run('a refused estimate, and Stop', 90, async ({ launch }) => {
   await (await control(page, 'Stoppen', 'button')).click();
   await expectHidden(page, 'board');
   await expectInFront(page, 'start');
-  check(page.problems.length === 0, `no page errors${page.problems.length ? ': ' + page.problems.join('; ') : ''}`);
+  await expectNoProblems(page);
   await server.close();
 });

@@ -2,7 +2,7 @@
 // taps on the buttons, an arrow held down that repeats, a slider dragged,
 // OK tapped.
 import {
-  check, control, enterNames, expectInFront, open, pause, run, serve, shot, waitFor,
+  check, expectNoProblems, control, enterNames, expectInFront, open, pause, run, serve, shot, waitFor,
 } from './harness.mjs';
 
 const tablet = { width: 1180, height: 820, deviceScaleFactor: 2, hasTouch: true, isMobile: true };
@@ -69,6 +69,6 @@ await run('touch on the arrows and the slider', 90, async ({ launch }) => {
   await waitFor(page, 'the round is measured and its outcome said',
     () => window.__t.said.some((s) => s.includes('Bram: gemeten')), undefined, 40_000);
   await shot(page, 'touch-1180x820-scored');
-  check(page.problems.length === 0, `no page errors${page.problems.length ? ': ' + page.problems.join('; ') : ''}`);
+  await expectNoProblems(page);
   await server.close();
 });

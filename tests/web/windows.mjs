@@ -1,6 +1,6 @@
 // The name entry, the start window and help, by keyboard and by pointer:
 // each window in front with the keyboard while it is in use.
-import { check, control, enterNames, expectHidden, expectInFront, open, press, run, serve, waitFor } from './harness.mjs';
+import { check, expectNoProblems, control, enterNames, expectHidden, expectInFront, open, press, run, serve, waitFor } from './harness.mjs';
 
 await run('the name entry, the start window and help', 60, async ({ launch }) => {
   const server = await serve();
@@ -27,6 +27,6 @@ await run('the name entry, the start window and help', 60, async ({ launch }) =>
     await expectHidden(page, 'help');
     await expectInFront(page, 'start');
   }
-  check(page.problems.length === 0, `no page errors${page.problems.length ? ': ' + page.problems.join('; ') : ''}`);
+  await expectNoProblems(page);
   await server.close();
 });
