@@ -1,10 +1,10 @@
 // Settings from the page's address: a match to 100 in English, and a bad
 // value's message shown once while the game goes on with the default.
 import {
-  check, expectNoProblems, english, expectInFront, open, press, run, serve, startMatch, waitFor, Windows,
+  check, expectNoProblems, english, expectInFront, open, press, ready, run, serve, startMatch, waitFor, Windows,
 } from './harness.mjs';
 
-await run('settings from the address', 120, async ({ launch }) => {
+await run('settings from the address', 150, async ({ launch }) => {
   const server = await serve();
   const browser = await launch();
 
@@ -29,15 +29,35 @@ await run('settings from the address', 120, async ({ launch }) => {
     english('Board', 'Schatting van %1').replace('%1', 'Anna'));
   await page.close();
 
-  // A bad value: one message on the page, naming the setting; the game
-  // starts as usual and the message does not come back.
+  // Without the setting, the language follows the browser's.
+  for (const [languages, expected] of [['en-GB,en', nameEntry], ['fr-FR,fr', Windows.names]]) {
+    const other = await launch(undefined, languages);
+    page = await other.newPage();
+    await open(page, server.base);
+    await waitFor(page, `a browser in ${languages} gets the name entry "${expected.trim()}"`,
+      (label) => [...document.querySelectorAll('[role][aria-label]')].some((e) => e.getAttribute('aria-label').trim() === label.trim()), expected);
+    await other.close();
+  }
+
+  // A bad value: one message on the page, naming the setting, before the
+  // game starts (in a box to close, or in the page); then the game as
+  // usual, and the message does not come back.
   for (const query of ['doel=5', 'doel=abc', 'taal=fr', 'geluid=misschien']) {
     page = await browser.newPage();
-    await open(page, `${server.base}?${query}`);
+    await open(page, `${server.base}?${query}`, { waitReady: false });
     const count = () => page.evaluate((q) => document.body.innerText.split(q).length - 1, query);
-    await waitFor(page, `?${query}: a message naming it shows`,
-      (q) => document.body.innerText.includes(q), query);
-    check((await count()) === 1, `?${query}: the message shows once`);
+    await page.waitForFunction((q) => document.body.innerText.includes(q), { timeout: 20_000, polling: 50 }, query)
+      .catch(() => { throw new Error(`FAILED: ?${query}: no message names it`); });
+    const message = await page.evaluate((q) => document.body.innerText.split('\n').find((l) => l.includes(q)), query);
+    check((await count()) === 1, `?${query}: the message shows once: "${message.trim()}"`);
+    const box = await page.$('[role="alertdialog"]');
+    if (box) {
+      await press(page, 'Enter');
+      await page.waitForFunction(() => ![...document.querySelectorAll('[role="alertdialog"]')].some((e) => e.getClientRects().length),
+        { timeout: 5_000 }).catch(() => { throw new Error(`FAILED: ?${query}: Enter did not close the message box`); });
+      check(true, `?${query}: Enter closes the message box`);
+    }
+    await ready(page);
     await expectInFront(page, 'names');
     await page.keyboard.type('Anna');
     await press(page, 'Enter');
@@ -47,7 +67,7 @@ await run('settings from the address', 120, async ({ launch }) => {
     await page.keyboard.press('s');
     await page.keyboard.up('Alt');
     await expectInFront(page, 'start');
-    check((await count()) <= 1, `?${query}: no second message after a match`);
+    check((await count()) <= 1, `?${query}: the message is not shown a second time after a match`);
     await expectNoProblems(page);
     await page.close();
   }

@@ -88,11 +88,14 @@ export function fileUrl() {
   return pathToFileURL(pageFile).href;
 }
 
-export async function launch(viewport = { width: 1024, height: 768, deviceScaleFactor: 1 }, extra = []) {
+// A browser whose languages are Dutch unless told otherwise: the tests find
+// the windows by their Dutch captions.
+export async function launch(viewport = { width: 1024, height: 768, deviceScaleFactor: 1 }, languages = 'nl-NL,nl') {
   return puppeteer.launch({
     executablePath: chromium,
     headless: true,
-    args: ['--headless=new', '--no-sandbox', '--disable-gpu', '--mute-audio', ...extra],
+    args: ['--headless=new', '--no-sandbox', '--disable-gpu', '--mute-audio',
+      `--lang=${languages.split(',')[0]}`, `--accept-lang=${languages}`],
     defaultViewport: viewport,
     timeout: 30_000,
     protocolTimeout: 60_000,
@@ -102,32 +105,37 @@ export async function launch(viewport = { width: 1024, height: 768, deviceScaleF
 // Runs one test: a browser of its own, killed on the test's time limit, so
 // that no test can hang.
 export async function run(title, limitSeconds, body) {
-  let browser;
+  const browsers = [];
+  const kill = () => browsers.forEach((b) => b.process()?.kill('SIGKILL'));
   const timer = setTimeout(() => {
     console.error(`FAILED: ${title} took more than ${limitSeconds} s`);
-    browser?.process()?.kill('SIGKILL');
+    kill();
     process.exit(1);
   }, limitSeconds * 1000);
   const started = Date.now();
   try {
     await body({
-      launch: async (...args) => (browser = await launch(...args)),
+      launch: async (...args) => {
+        const browser = await launch(...args);
+        browsers.push(browser);
+        return browser;
+      },
     });
     console.log(`passed: ${title}, ${checks} checks in ${((Date.now() - started) / 1000).toFixed(1)} s`);
     clearTimeout(timer);
-    if (browser?.connected) await browser.close();
+    for (const browser of browsers) if (browser.connected) await browser.close();
     process.exit(0);
   } catch (error) {
-    console.error(error.stack ?? error);
+    console.error(String(error.stack ?? error).slice(0, 4000));
     console.error(`FAILED: ${title}`);
-    browser?.process()?.kill('SIGKILL');
+    kill();
     process.exit(1);
   }
 }
 
 // Opens the page with the time of day held still and Math.random seeded,
 // and waits for the name entry.
-export async function open(page, url, { fixedTime = FixedTime } = {}) {
+export async function open(page, url, { fixedTime = FixedTime, waitReady = true } = {}) {
   const problems = [];
   page.on('pageerror', (e) => problems.push(`page error: ${e.message}`));
   page.on('console', (m) => {
@@ -139,12 +147,17 @@ export async function open(page, url, { fixedTime = FixedTime } = {}) {
     let s = 17;
     Math.random = () => ((s = (s * 16807) % 2147483647) - 1) / 2147483646;
   }, fixedTime);
-  const opened = Date.now();
+  page.opened = Date.now();
   await page.goto(url, { waitUntil: 'load', timeout: 20_000 });
-  await page.waitForFunction(() => window.tarvekReady === true, { timeout: 20_000, polling: 20 });
-  page.openedMs = Date.now() - opened;
-  await installProbes(page);
+  if (waitReady) await ready(page);
   return page;
+}
+
+// Waits for the name entry, and puts the test's helpers into the page.
+export async function ready(page) {
+  await page.waitForFunction(() => window.tarvekReady === true, { timeout: 20_000, polling: 20 });
+  page.openedMs = Date.now() - page.opened;
+  await installProbes(page);
 }
 
 // Helpers in the page, to find windows by their label and say which one is
@@ -211,9 +224,18 @@ export function pageProbes(windows, names) {
       const hit = document.elementFromPoint(x, y);
       return !!hit && w.contains(hit) && w.contains(document.activeElement);
     },
+    // The accessible name of what has the keyboard, roughly: its label or
+    // its caption.
     focused: () => {
       const e = document.activeElement;
-      return e ? e.getAttribute('aria-label') ?? e.textContent.trim() : null;
+      if (!e || e === document.body) return null;
+      return e.getAttribute('aria-label') ?? e.textContent.trim().slice(0, 80);
+    },
+    // A control of one window by its label or caption.
+    controlIn: (key, name) => {
+      const w = find(key);
+      return w && [...w.querySelectorAll('button, input, [role]')].find((e) =>
+        shown(e) && (e.getAttribute('aria-label') ?? e.textContent).trim() === name);
     },
     text: (key) => find(key)?.innerText ?? '',
   };
@@ -276,6 +298,16 @@ export async function startMatch(page) {
   await expectInFront(page, 'board');
 }
 
+// A control of the given window, by its accessible name or caption: where
+// two windows have a button of the same name (Stoppen), the one of that
+// window.
+export async function controlIn(page, key, name) {
+  const handle = await page.waitForFunction((k, n) => window.__t.controlIn(k, n), { timeout: 5_000, polling: 50 }, key, name)
+    .catch(() => null);
+  if (!handle) throw new Error(`FAILED: "${Windows[key].trim()}" shows no control "${name}"`);
+  return handle;
+}
+
 // The number a label shows, or null.
 export async function numberIn(page, accessibleName) {
   const handle = await control(page, accessibleName);
@@ -294,7 +326,7 @@ export async function typeEstimate(page, estimate) {
 
 // One player's line of a round's outcome as the board says it.
 export function outcomeOf(sentence, player) {
-  const m = new RegExp(`${player}: gemeten (\\d+) grad\\w*, geschat (\\d+) grad\\w*, verschil (\\d+) grad\\w*, (\\d+) punt\\w*, totaal (\\d+)\\.`)
+  const m = new RegExp(`${player}: gemeten (\\d+) [^,]*, geschat (\\d+) [^,]*, verschil (\\d+) [^,]*, (\\d+) [^,]*, totaal (\\d+)\\.`)
     .exec(sentence);
   return m && { angle: +m[1], estimate: +m[2], difference: +m[3], points: +m[4], total: +m[5] };
 }

@@ -1,7 +1,7 @@
 // A refused estimate keeps the turn and says why; Stoppen, by its key and
 // by its button, ends the match and shows the start window.
 import {
-  check, expectNoProblems, control, enterNames, expectHidden, expectInFront, open, press, run, serve, startMatch, typeEstimate, waitFor,
+  check, expectNoProblems, control, controlIn, enterNames, expectHidden, expectInFront, open, press, run, serve, startMatch, typeEstimate, waitFor,
 } from './harness.mjs';
 
 const refusal = 'Hoek van 1 tot en met 180 graden invullen a.u.b.!';
@@ -38,7 +38,7 @@ await run('a refused estimate, and Stop', 90, async ({ launch }) => {
 
   // A new match, stopped by its button.
   await startMatch(page);
-  await (await control(page, 'Stoppen', 'button')).click();
+  await (await controlIn(page, 'board', 'Stoppen')).click();
   await expectHidden(page, 'board');
   await expectInFront(page, 'start');
   await expectNoProblems(page);
