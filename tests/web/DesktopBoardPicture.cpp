@@ -11,7 +11,10 @@
 //
 // Environment: TARVEK_PICTURE (the PNG to write), TARVEK_PICTURE_SCREEN
 // (WIDTHxHEIGHT), TARVEK_PICTURE_SEED (the page's millisecond of the day),
-// TARVEK_PICTURE_ESTIMATES (the left and right player's, "A,B"). A screen
+// TARVEK_PICTURE_ESTIMATES (the left and right player's, "A,B"),
+// TARVEK_PICTURE_BOARD (the page's board, WIDTHxHEIGHT: the page has no
+// taskbar, so its board is taller than the desktop's and draws the figure
+// from that height). A screen
 // scaled to 200 % is QT_SCALE_FACTOR=2. Beside the picture, PICTURE.text
 // lists the box of every text drawn on the canvas, "left top width height"
 // in the layout's pixels a line: fonts rasterize differently in a browser,
@@ -101,6 +104,9 @@ TEST_F(DesktopPicture, OfAScoredRound) {
 
     StartProgram(width, height);
     StartMatchOnBoard();
+    int boardWidth = 0, boardHeight = 0;
+    if (std::sscanf(Env("TARVEK_PICTURE_BOARD").c_str(), "%dx%d", &boardWidth, &boardHeight) == 2)
+        Form1->SetBounds(Form1->Left(), Form1->Top(), boardWidth, boardHeight);
     Settle();
     RecordCanvas();
     PlayRound(std::to_string(left), std::to_string(right));

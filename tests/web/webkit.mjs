@@ -3,7 +3,8 @@
 // match to 50 played by keyboard to its winner. Skipped, saying why, where
 // that cannot run.
 import { spawn, spawnSync } from 'node:child_process';
-import { existsSync } from 'node:fs';
+import { existsSync, writeFileSync } from 'node:fs';
+import path from 'node:path';
 import net from 'node:net';
 import {
   check, FixedTime, note, pageProbes, pause, run, serve, Windows, WindowNames,
@@ -100,7 +101,9 @@ await run('a match to its winner in WebKitGTK', 260, async () => {
     });
     note(`${caps.browserName} ${caps.browserVersion} (WebKitGTK) on a virtual screen`);
     const opened = Date.now();
-    await wd.go(`${server.base}?doel=50`);
+    // Dutch whatever the virtual screen's language: the windows are found by
+    // their Dutch captions.
+    await wd.go(`${server.base}?doel=50&taal=nl`);
     await wd.until('the page is ready', 'return window.tarvekReady === true', undefined, 20_000);
     note(`name entry ${Date.now() - opened} ms after opening`);
     await wd.js(`(${pageProbes})(arguments[0], arguments[1])`, Windows, WindowNames);
@@ -139,6 +142,11 @@ await run('a match to its winner in WebKitGTK', 260, async () => {
     }
     await inFront('winner');
     await wd.until('the winner window names Anna', 'return /Anna/.test(window.__t.text("winner"))');
+    if (process.env.TARVEK_SHOTS) {
+      const file = path.join(process.env.TARVEK_SHOTS, 'webkit-1024x768-winner.png');
+      writeFileSync(file, Buffer.from(await wd.call('GET', '$s/screenshot'), 'base64'));
+      note(`screenshot: ${file}`);
+    }
     await wd.keys('\uE007');
     await inFront('start');
     const errors = await wd.js('return window.__t.errors');
