@@ -19,8 +19,7 @@ async function clickStartWindow(page, inUse) {
   check(spots.length >= 4, `the start window shows ${spots.length - 1} buttons`);
   for (const [what, x, y] of spots) {
     await page.mouse.click(x, y);
-    await expectInFront(page, inUse);
-    check(true, `after a click on the start window's ${what} at ${Math.round(x)}, ${Math.round(y)}`);
+    await expectInFront(page, inUse, ` after a click on the start window's ${what} at ${Math.round(x)}, ${Math.round(y)}`);
   }
 }
 

@@ -258,8 +258,8 @@ export async function waitFor(page, what, fn, arg, timeout = 5_000) {
   check(true, what);
 }
 
-export const expectInFront = (page, key, timeout = 5_000) =>
-  waitFor(page, `"${Windows[key].trim()}" is in front with the keyboard`, (k) => window.__t.inFront(k), key, timeout);
+export const expectInFront = (page, key, after = '', timeout = 5_000) =>
+  waitFor(page, `"${Windows[key].trim()}" is in front with the keyboard${after}`, (k) => window.__t.inFront(k), key, timeout);
 export const expectHidden = (page, key, timeout = 5_000) =>
   waitFor(page, `"${Windows[key].trim()}" is hidden`, (k) => !window.__t.shown(k), key, timeout);
 
