@@ -2,7 +2,7 @@
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: run test build setup bench package format clean
+.PHONY: run test build setup bench package format clean web
 
 setup:
 	@scripts/setup.sh
@@ -20,6 +20,14 @@ test: build
 # A Debian package of the installed program, in $(BUILD_DIR).
 package: build
 	@cmake --build $(BUILD_DIR) --target package
+
+# The game as one web page: build-web/tarvek2000.html.
+WEB_BUILD_DIR ?= build-web
+web: setup
+	@NODE_PATH=/usr/share/nodejs EMSDK_PYTHON=/usr/bin/python3 \
+	  emcmake cmake -S . -B $(WEB_BUILD_DIR) >/dev/null
+	@NODE_PATH=/usr/share/nodejs EMSDK_PYTHON=/usr/bin/python3 \
+	  cmake --build $(WEB_BUILD_DIR) -j $(JOBS)
 
 bench: build
 	@scripts/run-bench.sh $(BUILD_DIR)

@@ -17,6 +17,18 @@ CHARACTERS = "U+0020-007E,U+00A0-00FF,U+0152-0153,U+0160-0161,U+0178,U+017D-017E
              "U+2018-201E,U+2022,U+2026,U+20AC,U+25B2,U+25BC"
 
 
+def same_metrics_everywhere(font):
+    """Browsers take a font's ascent and descent from one of three tables,
+    by platform and by a flag in the font; Qt on the desktop takes the
+    horizontal header's. All three are made that one, so that text is as
+    high, and labels as large, on every system as on the desktop."""
+    hhea, os2 = font["hhea"], font["OS/2"]
+    os2.sTypoAscender, os2.sTypoDescender, os2.sTypoLineGap = hhea.ascent, hhea.descent, 0
+    os2.usWinAscent, os2.usWinDescent = hhea.ascent, -hhea.descent
+    hhea.lineGap = 0
+    os2.fsSelection &= ~(1 << 7)
+
+
 def font_data(path):
     try:
         from fontTools import subset
@@ -30,6 +42,7 @@ def font_data(path):
     subsetter = subset.Subsetter(options)
     subsetter.populate(unicodes=subset.parse_unicodes(CHARACTERS))
     subsetter.subset(font)
+    same_metrics_everywhere(font)
     out = io.BytesIO()
     subset.save_font(font, out, options)
     return out.getvalue(), "woff"

@@ -2,11 +2,13 @@
 // settings taken from the page's address (?doel=100&taal=en&geluid=uit)
 // and the language from the browser.
 
+#include "frame/start/Identity.h"
 #include "frame/start/SettingRules.h"
 #include "frame/start/Startup.h"
 #include "platform/Application.h"
 #include "platform/Translation.h"
 #include "platform/web/Page.h"
+#include "platform/web/Peers.h"
 #include "platform/web/TranslationTable.h"
 
 #include <algorithm>
@@ -74,9 +76,13 @@ SettingsLayer SettingsFromAddress(
 void ReportProblems(const std::vector<SettingsProblem>& problems) {
     if (problems.empty())
         return;
+    // The box's caption names the program already.
+    const std::string named = std::string(ProgramName) + ": ";
     std::string text;
-    for (const SettingsProblem& problem : problems)
-        text += DescribeProblem(problem, Tr("Web", "adres van de pagina"));
+    for (const SettingsProblem& problem : problems) {
+        std::string line = DescribeProblem(problem, Tr("Web", "adres van de pagina"));
+        text += line.starts_with(named) ? line.substr(named.size()) : line;
+    }
     while (!text.empty() && (text.back() == '\n' || text.back() == '.'))
         text.pop_back();
     Application->HandleException(std::runtime_error(text));
@@ -92,9 +98,11 @@ int main() {
     ApplySettings(settings);
     Application->Initialize();
     CreateGameWindows();
-    // Told once the name entry is up, in front of it.
+    // A bad setting is told once the name entry is up, in front of it.
     if (!problems.empty() && Application->MainForm()) {
         Application->MainForm()->Show();
+        ShowAllPixels();
+        Page::TellReady();
         ReportProblems(problems);
     }
     Application->Run();

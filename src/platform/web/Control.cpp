@@ -157,15 +157,23 @@ void TControl::SetHint(const std::string& hint) {
     Page::SetAttribute(peer_->Element, "title", hint);
 }
 
+namespace {
+// The element a screen reader reads the control by: the one that takes the
+// focus, where there is one.
+Page::Node NamedNode(const TControl::Peer& peer) {
+    return peer.FocusNode() >= 0 ? peer.FocusNode() : peer.Element;
+}
+} // namespace
+
 void TControl::SetAccessibleName(const std::string& name) {
     if (name.empty())
-        Page::RemoveAttribute(peer_->Element, "aria-label");
+        Page::RemoveAttribute(NamedNode(*peer_), "aria-label");
     else
-        Page::SetAttribute(peer_->Element, "aria-label", name);
+        Page::SetAttribute(NamedNode(*peer_), "aria-label", name);
 }
 
 void TControl::SetAccessibleDescription(const std::string& description) {
-    Page::SetAttribute(peer_->Element, "aria-description", description);
+    Page::SetAttribute(NamedNode(*peer_), "aria-description", description);
 }
 
 bool TControl::CanFocus() const {

@@ -336,6 +336,7 @@ mergeInto(LibraryManager.library, {
 
   // Tells tests and the start-up benchmark that the first window is up.
   tarvek_ready: function () {
+    if (window.tarvekReady) return;
     window.tarvekReady = true;
     document.dispatchEvent(new Event('tarvekready'));
   },
