@@ -10,10 +10,12 @@ declare -A allowed=(
   [runtime]=""
   [match]="runtime"
   [platform]="runtime"
+  [platform/web]="platform runtime"
   [frame/layout]="platform runtime"
   [windows]="board frame/layout match platform runtime"
   [board]="windows frame/layout match platform runtime"
   [frame/start]="board windows frame/layout match platform runtime"
+  [frame/web]="frame/start board windows frame/layout match platform platform/web runtime"
 )
 
 status=0
