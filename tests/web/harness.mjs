@@ -5,7 +5,7 @@
 //
 // A test is `node some.mjs PAGE [EXTRA...]`, PAGE being build-web/tarvek2000.html.
 import puppeteer from 'puppeteer-core';
-import { readFileSync } from 'node:fs';
+import { readFileSync, writeFileSync } from 'node:fs';
 import http from 'node:http';
 import path from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
@@ -380,4 +380,40 @@ export async function expectNoProblems(page) {
     [...document.querySelectorAll('[role="alertdialog"]')].filter((e) => e.getClientRects().length).map((e) => e.innerText.trim()));
   const all = [...page.problems, ...boxes.map((b) => `error box: ${b}`)];
   check(all.length === 0, `no page errors and no error box${all.length ? ': ' + all.join('; ') : ''}`);
+}
+
+// What a screen reader gets: Chromium's accessibility tree from the DevTools
+// protocol, as an indented outline of roles, names, values and states
+// (nodes the browser leaves out of it, and unnamed containers, skipped);
+// kept beside the screenshots.
+export async function accessibilityOutline(page, name) {
+  const client = await page.createCDPSession();
+  const { nodes } = await client.send('Accessibility.getFullAXTree');
+  await client.detach();
+  const byId = new Map(nodes.map((n) => [n.nodeId, n]));
+  const lines = [];
+  const walk = (node, depth) => {
+    const role = node.role?.value ?? '';
+    const label = node.name?.value ?? '';
+    const skip = node.ignored || ((role === 'generic' || role === 'none' || role === 'InlineTextBox') && !label);
+    if (!skip && role !== 'InlineTextBox') {
+      const props = Object.fromEntries((node.properties ?? []).map((p) => [p.name, p.value?.value]));
+      const parts = [role, label && `"${label}"`, node.value?.value !== undefined && node.value.value !== '' && `value ${node.value.value}`,
+        node.description?.value && `(${node.description.value})`, props.disabled && 'unavailable', props.focused && 'focused',
+        props.live && props.live !== 'off' && `live ${props.live}`].filter(Boolean);
+      lines.push(`${'  '.repeat(depth)}${parts.join(' ')}`);
+    }
+    for (const id of node.childIds ?? []) {
+      const child = byId.get(id);
+      if (child) walk(child, skip ? depth : depth + 1);
+    }
+  };
+  walk(nodes[0], 0);
+  const folder = process.env.TARVEK_SHOTS;
+  if (folder) {
+    const file = path.join(folder, `${name}.a11y.txt`);
+    writeFileSync(file, lines.join('\n') + '\n');
+    note(`accessibility tree: ${file}`);
+  }
+  return lines;
 }

@@ -3,7 +3,7 @@
 // held still): the first round tells it, after which the left player is
 // exact each round and wins.
 import {
-  check, expectNoProblems, enterNames, expectHidden, expectInFront, note, open, playRound, press, run, serve, tabTo, waitFor,
+  accessibilityOutline, check, expectNoProblems, enterNames, expectHidden, expectInFront, note, open, playRound, press, run, serve, tabTo, waitFor,
 } from './harness.mjs';
 
 await run('a whole match by keyboard to its winner', 200, async ({ launch }) => {
@@ -17,6 +17,9 @@ await run('a whole match by keyboard to its winner', 200, async ({ launch }) => 
 
   let round = await playRound(page, { Anna: 90, Bram: 90 });
   const angle = round.Anna.angle;
+  const roundTree = await accessibilityOutline(page, 'a11y-round');
+  check(roundTree.some((l) => /"Schatting van Anna"/.test(l)) && roundTree.some((l) => /"Schuifbalk voor de schatting van Bram"/.test(l)),
+    'a screen reader finds both players\' estimate boxes and sliders by name');
   check(angle > 0 && round.Bram.angle === angle, `round 1: the angle is ${angle}°, both estimated 90`);
   let totals = { Anna: round.Anna.total, Bram: round.Bram.total };
   for (let n = 2; n <= 12; n++) {
@@ -32,6 +35,8 @@ await run('a whole match by keyboard to its winner', 200, async ({ launch }) => 
   await expectInFront(page, 'winner');
   await waitFor(page, 'the winner window names Anna', () => /Anna/.test(window.__t.text('winner')));
   await waitFor(page, 'the winner is said', () => window.__t.said.some((s) => s.includes('Anna heeft gewonnen')));
+  const winnerTree = await accessibilityOutline(page, 'a11y-winner');
+  check(winnerTree.some((l) => /dialog "Winnaar"/.test(l)), 'a screen reader finds the winner window as the dialog "Winnaar"');
   note(`winner window: "${(await page.evaluate(() => window.__t.text('winner'))).replace(/\s+/g, ' ').trim()}"`);
   await press(page, 'Enter');
   await expectHidden(page, 'winner');
