@@ -111,12 +111,35 @@ try {
       round = await playRound(page, { Anna: angle, Bram: angle <= 90 ? 180 : 1 });
       rounds++;
     }
-    return rounds;
+    return { rounds, angle };
   });
-  const pct = (s) => `${((100 * s) / match.wall).toFixed(1)} %`;
-  console.log(`== a match to 50 by keyboard, ${match.result} rounds in ${match.wall.toFixed(1)} s: main thread ${match.task.toFixed(2)} s ` +
-    `(${pct(match.task)}; script ${match.script.toFixed(2)} s), all of Chromium ${match.all.toFixed(2)} s (${pct(match.all)})`);
-  await press(page, 'Enter');
+  const pct = (s, wall) => `${((100 * s) / wall).toFixed(1)} %`;
+  console.log(`== a match to 50 by keyboard (the test's keys and checks included), ${match.result.rounds} rounds in ` +
+    `${match.wall.toFixed(1)} s: main thread ${match.task.toFixed(2)} s (${pct(match.task, match.wall)}; script ` +
+    `${match.script.toFixed(2)} s), all of Chromium ${match.all.toFixed(2)} s (${pct(match.all, match.wall)})`);
+
+  // One round's sweep and count-up alone, left to run without a look at
+  // the page: from the second estimate's Enter for a fixed time.
+  await press(page, 'Enter'); // the winner window's OK
+  await startMatch(page);
+  await press(page, 'Enter'); // Start
+  for (const player of ['Anna', 'Bram']) {
+    await page.waitForFunction((p) => window.__t.focused() === `Schatting van ${p}`, { timeout: 5_000 }, player);
+    await press(page, 'End');
+    await press(page, 'Backspace', 3);
+    await page.keyboard.type(String(match.result.angle));
+    if (player === 'Anna') await press(page, 'Enter');
+  }
+  const said = await page.evaluate(() => window.__t.said.length);
+  const roundSeconds = 20;
+  const sweep = await measure(browser, client, async () => {
+    await press(page, 'Enter');
+    await pause(roundSeconds * 1000);
+  });
+  const counted = await page.evaluate((n) => window.__t.said.slice(n).some((s) => / totaal /.test(s)), said);
+  console.log(`== one round's sweep over ${match.result.angle} degrees and count-up, ${roundSeconds} s from the last Enter` +
+    `${counted ? '' : ' (NOT finished in that time)'}: main thread ${ms(sweep.task)} (${pct(sweep.task, sweep.wall)}), ` +
+    `all of Chromium ${ms(sweep.all)} (${pct(sweep.all, sweep.wall)}); the desktop's are the sweep's and the count-up's above`);
 } finally {
   await browser.close();
   await server.close();
