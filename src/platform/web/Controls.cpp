@@ -588,7 +588,10 @@ struct TUpDown::Peer : TControl::Peer {
     Peer(TUpDown& upDown, Page::Node element) : TControl::Peer(upDown, element) {
         Page::SetAttribute(element, "role", "group");
         for (int direction : {+1, -1}) {
-            const Page::Node arrow = Page::Create("div", element);
+            // Buttons, so that a browser aims a finger's touch at them.
+            const Page::Node arrow = Page::Create("button", element);
+            Page::SetAttribute(arrow, "type", "button");
+            Page::SetAttribute(arrow, "tabindex", "-1");
             Page::SetClass(arrow, "arrow", true);
             Page::SetClass(arrow, direction > 0 ? "up" : "down", true);
             Page::SetAttribute(arrow, "aria-hidden", "true");

@@ -214,6 +214,8 @@ mergeInto(LibraryManager.library, {
       element.addEventListener('pointerenter', function () { P.push(id, K.over, a, 1); });
       element.addEventListener('pointerleave', function () { P.push(id, K.over, a, 0); });
       element.addEventListener('contextmenu', function (e) { e.preventDefault(); });
+      // An arrow never takes the focus from its box.
+      element.addEventListener('mousedown', function (e) { e.preventDefault(); });
     }
   },
 
