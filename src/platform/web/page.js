@@ -65,6 +65,12 @@ mergeInto(LibraryManager.library, {
       P.pointerFocus = true;
       setTimeout(function () { P.pointerFocus = false; }, 0);
     }, true);
+    // A press on a window that takes no input, or beside the windows,
+    // leaves the keyboard where it was: with the window in use.
+    document.addEventListener('mousedown', function (e) {
+      var target = e.target;
+      if (!target.closest || !target.closest('.window:not(.blocked), .msgbox')) e.preventDefault();
+    }, true);
     document.addEventListener('pointerup', function () { P.push(0, K.release, 0, 0); }, true);
     document.addEventListener('pointercancel', function () { P.push(0, K.release, 0, 0); }, true);
     window.addEventListener('resize', function () { P.push(0, K.resize, 0, 0); });
