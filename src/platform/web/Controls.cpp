@@ -658,54 +658,12 @@ bool TUpDown::StillHeld() const {
     return edit_ && edit_->Enabled() && !MessageBoxOpen() && form && form->AcceptsInput();
 }
 
-void TUpDown::Associate(TEdit& edit) {
-    edit_ = &edit;
-    edit.Attach(this);
-    FollowEdit();
-}
-
-void TUpDown::SetRange(int min, int max) {
-    min_ = min;
-    max_ = max;
-}
-
 void TUpDown::FollowEdit() {
     if (!edit_)
         return;
     SetBounds(edit_->Left() + edit_->Width(), edit_->Top(), Width(), edit_->Height());
     GetPeer().Disabled = !edit_->Enabled();
     GetPeer().ShowEnabled();
-}
-
-namespace {
-// The box's number; text that is not one counts as 0.
-int NumberIn(const std::string& text) {
-    try {
-        return StrToInt(text);
-    } catch (const EConvertError&) {
-        return 0;
-    }
-}
-} // namespace
-
-void TUpDown::Step(int direction) {
-    if (!edit_ || !edit_->Enabled())
-        return;
-    bool allowChange = true;
-    if (!Fire(OnChanging, allowChange)) {
-        // The error was reported; a held arrow does not raise it again.
-        LetGo();
-        return;
-    }
-    if (!allowChange)
-        return;
-    const int current = NumberIn(edit_->Text());
-    const int stepped = std::clamp(current + direction, min_, max_);
-    edit_->SetText(IntToStr(stepped));
-    // The box's text changes without the caret moving, which screen
-    // readers do not read out; the new value is said instead.
-    if (TForm* form = ParentForm())
-        Announce(*form, edit_->Text());
 }
 
 // Each repeat is timed from the one before, so the pace stays even however
