@@ -319,7 +319,7 @@ struct MemoPeer : TControl::Peer {
         Page::SetAttribute(element, "role", "textbox");
         Page::SetAttribute(element, "aria-multiline", "true");
         Page::SetAttribute(element, "aria-readonly", "true");
-        Page::Listen(element, Page::Listen::Slider);
+        Page::Listen(element, Page::Listen::Focusable);
     }
     std::vector<std::string> Lines;
 };
@@ -454,12 +454,18 @@ struct TTrackBar::Peer : TControl::Peer {
     void ShowEnabled() override { Page::SetProperty(Input, "disabled", Disabled); }
 
     void Handle(const Page::Event& event) override {
-        if (event.Kind != Page::EventKind::Value)
+        int value = Position;
+        if (event.Kind == Page::EventKind::Value)
+            value = std::atoi(event.Text.c_str());
+        else if (event.Kind == Page::EventKind::Key)
+            value += event.A == static_cast<int>(Page::Key::PageUp) ? PageSize : -PageSize;
+        else
             return;
-        const int value = std::clamp(std::atoi(event.Text.c_str()), Min, Max);
+        value = std::clamp(value, Min, Max);
         if (value == Position)
             return;
         Position = value;
+        Page::SetValue(Input, std::to_string(value));
         Fire(static_cast<TTrackBar&>(Control).OnChange);
     }
 
@@ -505,6 +511,7 @@ struct TTrackBar::Peer : TControl::Peer {
     int Max = 10;
     int Position = 0;
     int Frequency = 1;
+    int PageSize = 1;
     int Thumb = 11;
 };
 
@@ -560,13 +567,14 @@ void TTrackBar::SetFrequency(int frequency) {
     SliderPeer(*this).Layout();
 }
 
-// The browser moves a slider by one for an arrow key, and by a tenth of
-// its range for Page Up and Down; the game's sizes are kept for reading.
+// The browser moves a slider by its step for an arrow key; Page Up and
+// Down move it by the page size here.
 void TTrackBar::SetLineSize(int size) {
     Page::SetAttribute(SliderPeer(*this).Input, "step", std::to_string(std::max(1, size)));
 }
 
-void TTrackBar::SetPageSize(int) {
+void TTrackBar::SetPageSize(int size) {
+    SliderPeer(*this).PageSize = size;
 }
 
 int TTrackBar::ThumbLength() const {
