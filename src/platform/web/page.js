@@ -357,6 +357,7 @@ mergeInto(LibraryManager.library, {
   tarvek_ready: function () {
     if (window.tarvekReady) return;
     window.tarvekReady = true;
+    window.tarvekReadyTime = performance.now();
     document.dispatchEvent(new Event('tarvekready'));
   },
 });
