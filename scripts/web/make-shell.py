@@ -19,14 +19,21 @@ CHARACTERS = "U+0020-007E,U+00A0-00FF,U+0152-0153,U+0160-0161,U+0178,U+017D-017E
 
 def same_metrics_everywhere(font):
     """Browsers take a font's ascent and descent from one of three tables,
-    by platform and by a flag in the font; Qt on the desktop takes the
-    horizontal header's. All three are made that one, so that text is as
-    high, and labels as large, on every system as on the desktop."""
+    by platform and by a flag in the font. The desktop (Qt with FreeType)
+    takes the typographic ones where the font's flag asks for them, as
+    Tahoma's does, and the horizontal header's otherwise: those are written
+    into all three, and the flag set, so that every browser lays text out
+    as high as the desktop does."""
     hhea, os2 = font["hhea"], font["OS/2"]
-    os2.sTypoAscender, os2.sTypoDescender, os2.sTypoLineGap = hhea.ascent, hhea.descent, 0
-    os2.usWinAscent, os2.usWinDescent = hhea.ascent, -hhea.descent
-    hhea.lineGap = 0
-    os2.fsSelection &= ~(1 << 7)
+    use_typo = os2.fsSelection & (1 << 7)
+    if use_typo:
+        ascent, descent, gap = os2.sTypoAscender, os2.sTypoDescender, os2.sTypoLineGap
+    else:
+        ascent, descent, gap = hhea.ascent, hhea.descent, hhea.lineGap
+    os2.sTypoAscender, os2.sTypoDescender, os2.sTypoLineGap = ascent, descent, gap
+    hhea.ascent, hhea.descent, hhea.lineGap = ascent, descent, gap
+    os2.usWinAscent, os2.usWinDescent = ascent, -descent
+    os2.fsSelection |= 1 << 7
 
 
 def font_data(path):

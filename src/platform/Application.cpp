@@ -2,6 +2,8 @@
 
 #include "platform/Clock.h"
 #include "platform/Dispatch.h"
+#include "platform/qt/Widgets.h"
+#include "platform/qt/WindowManager.h"
 
 #include <QApplication>
 #include <QDir>
@@ -43,7 +45,7 @@ protected:
     bool eventFilter(QObject* target, QEvent* event) override {
         if (!IsPlayerInput(event->type()) || !target->isWidgetType())
             return false;
-        const auto* form = dynamic_cast<const TForm*>(static_cast<QWidget*>(target)->window());
+        const TForm* form = FormOf(static_cast<QWidget*>(target)->window());
         return form && !form->AcceptsInput();
     }
 };
@@ -71,23 +73,13 @@ void RegisterStandInFonts() {
 }
 } // namespace
 
-TApplication* Application = &TheApplication;
-
-TApplication::TApplication() {
-    TWindowKeeper::Install(*this);
-    SetErrorReporter([](const std::exception& error) { Application->HandleException(error); });
-}
-
-void TApplication::Initialize() {
-    QApplication::setQuitOnLastWindowClosed(false);
-    RegisterStandInFonts();
-    static InputGate gate;
-    qApp->installEventFilter(&gate);
-    QObject::connect(qApp, &QGuiApplication::focusWindowChanged, qApp,
-        [this](QWindow* focused) { KeepWindowInUseInFront(focused); });
-    TWindowManager::Follow([this](QWidget* window, TWindowManager::TChange change) {
-        FollowWindowManager(window, change);
-    });
+namespace {
+// An open message box comes before every window.
+QWidget* WindowToUse(const TApplication& application) {
+    if (QWidget* box = QApplication::activeModalWidget())
+        return box;
+    TForm* inUse = application.WindowInUse();
+    return inUse ? &WidgetOf(*inUse) : nullptr;
 }
 
 // A window manager raises and focuses whatever window is clicked, a disabled
@@ -95,72 +87,73 @@ void TApplication::Initialize() {
 // help, winner, the board during a match) under the full-screen start
 // window. Whenever another of the program's windows takes the focus, the
 // window in use (or an open message box) is raised and focused again.
-void TApplication::KeepWindowInUseInFront(QWindow* focused) const {
+void KeepWindowInUseInFront(const TApplication& application, QWindow* focused) {
     if (!focused)
         return;
-    const bool programWindow = std::any_of(forms_.begin(), forms_.end(),
-        [focused](const auto& form) { return form->windowHandle() == focused; });
-    QWidget* wanted = WindowToUse();
+    const auto& forms = application.Forms();
+    const bool programWindow = std::any_of(forms.begin(), forms.end(),
+        [focused](const auto& form) { return WidgetOf(*form).windowHandle() == focused; });
+    QWidget* wanted = WindowToUse(application);
     if (programWindow && wanted && wanted->windowHandle() != focused)
-        BringWindowInUseToFront();
+        application.BringWindowInUseToFront();
+}
+
+void KeepWindowInUseOnTop(const TApplication& application) {
+    QWidget* wanted = WindowToUse(application);
+    if (!wanted || !wanted->isVisible())
+        return;
+    std::vector<QWidget*> shown {wanted};
+    for (const auto& form : application.Forms()) {
+        QWidget& window = WidgetOf(*form);
+        if (&window != wanted && window.isVisible() && !window.isMinimized())
+            shown.push_back(&window);
+    }
+    const std::vector<QWidget*> stacked = WindowManager().Stacked(shown);
+    if (!stacked.empty() && stacked.back() != wanted
+        && std::find(stacked.begin(), stacked.end(), wanted) != stacked.end())
+        application.BringWindowInUseToFront();
 }
 
 // The designs know no rolled-up window, and a window of the program may come
 // above the window in use for many reasons (a raise, a maximize, a task
 // switcher, a click on a disabled window): whatever happened, the window in
 // use is unrolled and put back on top.
-void TApplication::FollowWindowManager(QWidget* window, TWindowManager::TChange change) const {
+void FollowWindowManager(
+    const TApplication& application, QWidget* window, TWindowManager::TChange change) {
     using enum TWindowManager::TChange;
     if (change == Frame) {
-        if (auto* form = dynamic_cast<TForm*>(window))
-            form->FollowFrameChange();
+        if (TForm* form = FormOf(window))
+            FollowFrameChange(*form);
     } else if (change == State) {
         if (window && WindowManager().RolledUp(*window)) {
             WindowManager().Unroll(*window);
-            BringWindowInUseToFront();
+            application.BringWindowInUseToFront();
         }
     } else {
-        KeepWindowInUseOnTop();
+        KeepWindowInUseOnTop(application);
     }
 }
+} // namespace
 
-void TApplication::KeepWindowInUseOnTop() const {
-    QWidget* wanted = WindowToUse();
-    if (!wanted || !wanted->isVisible())
-        return;
-    std::vector<QWidget*> shown {wanted};
-    for (const auto& form : forms_)
-        if (form.get() != wanted && form->isVisible() && !form->isMinimized())
-            shown.push_back(form.get());
-    const std::vector<QWidget*> stacked = WindowManager().Stacked(shown);
-    if (!stacked.empty() && stacked.back() != wanted
-        && std::find(stacked.begin(), stacked.end(), wanted) != stacked.end())
-        BringWindowInUseToFront();
-}
+TApplication* Application = &TheApplication;
 
-// An open message box comes before every window.
-QWidget* TApplication::WindowToUse() const {
-    if (QWidget* box = QApplication::activeModalWidget())
-        return box;
-    return WindowInUse();
+void TApplication::Initialize() {
+    QApplication::setQuitOnLastWindowClosed(false);
+    RegisterStandInFonts();
+    static InputGate gate;
+    qApp->installEventFilter(&gate);
+    QObject::connect(qApp, &QGuiApplication::focusWindowChanged, qApp,
+        [this](QWindow* focused) { KeepWindowInUseInFront(*this, focused); });
+    TWindowManager::Follow([this](QWidget* window, TWindowManager::TChange change) {
+        FollowWindowManager(*this, window, change);
+    });
 }
 
 void TApplication::BringWindowInUseToFront() const {
-    if (QWidget* wanted = WindowToUse()) {
+    if (QWidget* wanted = WindowToUse(*this)) {
         WindowManager().Raise(*wanted);
         wanted->activateWindow();
     }
-}
-
-void TApplication::Adopt(std::unique_ptr<TForm> form) {
-    TForm& made = *form;
-    forms_.push_back(std::move(form));
-    if (!mainForm_)
-        mainForm_ = &made;
-    Fire(made.OnCreate);
-    made.FinishBuilding();
-    if (made.DesignVisible())
-        made.Show();
 }
 
 void TApplication::Run() {
@@ -175,10 +168,6 @@ void TApplication::Terminate() {
     QCoreApplication::exit(0);
 }
 
-void TApplication::ProcessMessages() {
-    Clock().ProcessMessages();
-}
-
 void TApplication::HandleException(const std::exception& error) {
     std::string text = error.what();
     if (text.empty() || text.back() != '.')
@@ -190,52 +179,7 @@ void TApplication::HandleException(const std::exception& error) {
     }
 }
 
-void TApplication::SetErrorPresenter(ErrorPresenter presenter) {
-    errorPresenter_ = std::move(presenter);
-}
-
 std::string TApplication::Title() const {
     const QString path = QCoreApplication::applicationFilePath();
     return QFileInfo(path).completeBaseName().toStdString();
-}
-
-void TApplication::FormBroughtToFront(TForm& form) {
-    std::erase(zOrder_, &form);
-    zOrder_.insert(zOrder_.begin(), &form);
-    Activate(&form);
-}
-
-void TApplication::FormHidden(TForm& form) {
-    std::erase(zOrder_, &form);
-    if (activeForm_ != &form)
-        return;
-    // As on a desktop, the window behind the hidden one becomes active.
-    activeForm_ = nullptr;
-    const auto next
-        = std::find_if(zOrder_.begin(), zOrder_.end(), [](TForm* f) { return f->Visible(); });
-    if (next != zOrder_.end())
-        Activate(*next);
-}
-
-void TApplication::FormClosed(TForm& form) {
-    if (mainForm_ == &form)
-        Terminate();
-    else
-        form.Hide();
-}
-
-void TApplication::Activate(TForm* form) {
-    if (activeForm_ == form)
-        return;
-    activeForm_ = form;
-    Fire(form->OnActivate);
-}
-
-void TApplication::DestroyForms() {
-    activeForm_ = nullptr;
-    mainForm_ = nullptr;
-    terminated_ = false;
-    zOrder_.clear();
-    while (!forms_.empty())
-        forms_.pop_back();
 }

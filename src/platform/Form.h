@@ -38,6 +38,7 @@ public:
 
     // The keeper every window reports to; the application installs itself.
     static void Install(TWindowKeeper& keeper);
+    static TWindowKeeper& Installed();
 
 protected:
     ~TWindowKeeper() = default;
@@ -54,6 +55,9 @@ public:
     std::string Caption() const;
     void SetCaption(const std::string& caption);
     void SetClientSize(int width, int height);
+    // The size inside the window's frame.
+    int ClientWidth() const;
+    int ClientHeight() const;
     void SetBorderStyle(TBorderStyle style);
     TBorderStyle BorderStyle() const { return borderStyle_; }
     void SetBorderIcons(TBorderIcons icons);

@@ -19,3 +19,8 @@ std::string LeftChars(const std::string& utf8, std::size_t count);
 // argument of that number; a placeholder without an argument stays as it
 // is, and what is put in is not searched again.
 std::string FormatText(const std::string& pattern, std::initializer_list<std::string> args);
+
+// UTF-8 text without the spaces at its ends: every kind of space Unicode
+// knows (tabs, line breaks, the no-break space, the wide spaces of East
+// Asian scripts), not only the ASCII ones.
+std::string TrimSpaces(const std::string& utf8);

@@ -20,6 +20,9 @@ struct TControl::Peer {
     Peer(const Peer&) = delete;
     Peer& operator=(const Peer&) = delete;
     virtual QWidget& Widget() = 0;
+    // A picture drawn by the program (an image, a panel), which a screen
+    // reader reads as a graphic.
+    virtual bool Picture() const { return false; }
     TControl& Control;
 };
 
@@ -47,6 +50,8 @@ QWidget& WidgetOf(const TControl& control);
 TControl* ControlOf(const QWidget* widget);
 // The window that is this top-level widget; null for any other widget.
 TForm* FormOf(const QWidget* window);
+// The window manager has put another frame around the window.
+void FollowFrameChange(TForm& form);
 // The image a window's canvas draws on (null until the canvas is first used).
 const QImage& CanvasImageOf(const TForm& form);
 // The image a picture's canvas draws on (null until its canvas is first used).

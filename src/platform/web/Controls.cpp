@@ -319,7 +319,7 @@ struct MemoPeer : TControl::Peer {
         Page::SetAttribute(element, "role", "textbox");
         Page::SetAttribute(element, "aria-multiline", "true");
         Page::SetAttribute(element, "aria-readonly", "true");
-        Page::Listen(element, Page::Listen::Slider);
+        Page::Listen(element, Page::Listen::Focusable);
     }
     std::vector<std::string> Lines;
 };
@@ -454,12 +454,18 @@ struct TTrackBar::Peer : TControl::Peer {
     void ShowEnabled() override { Page::SetProperty(Input, "disabled", Disabled); }
 
     void Handle(const Page::Event& event) override {
-        if (event.Kind != Page::EventKind::Value)
+        int value = Position;
+        if (event.Kind == Page::EventKind::Value)
+            value = std::atoi(event.Text.c_str());
+        else if (event.Kind == Page::EventKind::Key)
+            value += event.A == static_cast<int>(Page::Key::PageUp) ? PageSize : -PageSize;
+        else
             return;
-        const int value = std::clamp(std::atoi(event.Text.c_str()), Min, Max);
+        value = std::clamp(value, Min, Max);
         if (value == Position)
             return;
         Position = value;
+        Page::SetValue(Input, std::to_string(value));
         Fire(static_cast<TTrackBar&>(Control).OnChange);
     }
 
@@ -505,6 +511,7 @@ struct TTrackBar::Peer : TControl::Peer {
     int Max = 10;
     int Position = 0;
     int Frequency = 1;
+    int PageSize = 1;
     int Thumb = 11;
 };
 
@@ -560,13 +567,14 @@ void TTrackBar::SetFrequency(int frequency) {
     SliderPeer(*this).Layout();
 }
 
-// The browser moves a slider by one for an arrow key, and by a tenth of
-// its range for Page Up and Down; the game's sizes are kept for reading.
+// The browser moves a slider by its step for an arrow key; Page Up and
+// Down move it by the page size here.
 void TTrackBar::SetLineSize(int size) {
     Page::SetAttribute(SliderPeer(*this).Input, "step", std::to_string(std::max(1, size)));
 }
 
-void TTrackBar::SetPageSize(int) {
+void TTrackBar::SetPageSize(int size) {
+    SliderPeer(*this).PageSize = size;
 }
 
 int TTrackBar::ThumbLength() const {
@@ -588,7 +596,10 @@ struct TUpDown::Peer : TControl::Peer {
     Peer(TUpDown& upDown, Page::Node element) : TControl::Peer(upDown, element) {
         Page::SetAttribute(element, "role", "group");
         for (int direction : {+1, -1}) {
-            const Page::Node arrow = Page::Create("div", element);
+            // Buttons, so that a browser aims a finger's touch at them.
+            const Page::Node arrow = Page::Create("button", element);
+            Page::SetAttribute(arrow, "type", "button");
+            Page::SetAttribute(arrow, "tabindex", "-1");
             Page::SetClass(arrow, "arrow", true);
             Page::SetClass(arrow, direction > 0 ? "up" : "down", true);
             Page::SetAttribute(arrow, "aria-hidden", "true");
@@ -655,54 +666,12 @@ bool TUpDown::StillHeld() const {
     return edit_ && edit_->Enabled() && !MessageBoxOpen() && form && form->AcceptsInput();
 }
 
-void TUpDown::Associate(TEdit& edit) {
-    edit_ = &edit;
-    edit.Attach(this);
-    FollowEdit();
-}
-
-void TUpDown::SetRange(int min, int max) {
-    min_ = min;
-    max_ = max;
-}
-
 void TUpDown::FollowEdit() {
     if (!edit_)
         return;
     SetBounds(edit_->Left() + edit_->Width(), edit_->Top(), Width(), edit_->Height());
     GetPeer().Disabled = !edit_->Enabled();
     GetPeer().ShowEnabled();
-}
-
-namespace {
-// The box's number; text that is not one counts as 0.
-int NumberIn(const std::string& text) {
-    try {
-        return StrToInt(text);
-    } catch (const EConvertError&) {
-        return 0;
-    }
-}
-} // namespace
-
-void TUpDown::Step(int direction) {
-    if (!edit_ || !edit_->Enabled())
-        return;
-    bool allowChange = true;
-    if (!Fire(OnChanging, allowChange)) {
-        // The error was reported; a held arrow does not raise it again.
-        LetGo();
-        return;
-    }
-    if (!allowChange)
-        return;
-    const int current = NumberIn(edit_->Text());
-    const int stepped = std::clamp(current + direction, min_, max_);
-    edit_->SetText(IntToStr(stepped));
-    // The box's text changes without the caret moving, which screen
-    // readers do not read out; the new value is said instead.
-    if (TForm* form = ParentForm())
-        Announce(*form, edit_->Text());
 }
 
 // Each repeat is timed from the one before, so the pace stays even however

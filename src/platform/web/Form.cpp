@@ -54,10 +54,10 @@ TForm::Peer::Peer(TForm& form) : TControl::Peer(form, Page::Create("div", Page::
 
 TForm::Peer::~Peer() = default;
 
-void TForm::Peer::PlaceWindow() const {
+void TForm::Peer::PlaceWindow(int clientWidth, int clientHeight) const {
     Place();
-    Page::SetPixelStyle(Client, "width", std::max(0, W - TFrame::Left - TFrame::Right));
-    Page::SetPixelStyle(Client, "height", std::max(0, H - TFrame::Top - TFrame::Bottom));
+    Page::SetPixelStyle(Client, "width", clientWidth);
+    Page::SetPixelStyle(Client, "height", clientHeight);
 }
 
 // The close box: a click runs what the desktop's close command runs.
@@ -100,6 +100,14 @@ void TForm::SetCaption(const std::string& caption) {
 void TForm::SetClientSize(int width, int height) {
     SetBounds(
         Left(), Top(), width + TFrame::Left + TFrame::Right, height + TFrame::Top + TFrame::Bottom);
+}
+
+int TForm::ClientWidth() const {
+    return std::max(0, Width() - TFrame::Left - TFrame::Right);
+}
+
+int TForm::ClientHeight() const {
+    return std::max(0, Height() - TFrame::Top - TFrame::Bottom);
 }
 
 void TForm::SetBorderStyle(TBorderStyle style) {
@@ -146,10 +154,9 @@ void TForm::SetBounds(int left, int top, int width, int height) {
     peer.Y = top;
     peer.W = std::max(0, width);
     peer.H = std::max(0, height);
-    peer.PlaceWindow();
+    peer.PlaceWindow(ClientWidth(), ClientHeight());
     if (peer.Drawing && peer.Drawing->Pixels.Width() > 0)
-        peer.Drawing->Fit(peer.W - TFrame::Left - TFrame::Right,
-            peer.H - TFrame::Top - TFrame::Bottom, peer.Drawing->Ratio, Color(), true);
+        peer.Drawing->Fit(ClientWidth(), ClientHeight(), peer.Drawing->Ratio, Color(), true);
 }
 
 void TForm::Show() {
@@ -191,17 +198,16 @@ void TForm::Hide() {
 TCanvas& TForm::Canvas() {
     Peer& peer = FormPeer(*this);
     if (peer.Drawing->Pixels.Width() == 0)
-        peer.Drawing->Fit(peer.W - TFrame::Left - TFrame::Right,
-            peer.H - TFrame::Top - TFrame::Bottom, Page::MeasureViewport().PixelRatio, Color(),
-            false);
+        peer.Drawing->Fit(
+            ClientWidth(), ClientHeight(), Page::MeasureViewport().PixelRatio, Color(), false);
     return *canvas_;
 }
 
 void TForm::RepaintFromScratch() {
     TCanvas::Peer& drawing = *FormPeer(*this).Drawing;
     if (drawing.Pixels.Width() > 0) {
-        drawing.Fit(Width() - TFrame::Left - TFrame::Right, Height() - TFrame::Top - TFrame::Bottom,
-            Page::MeasureViewport().PixelRatio, Color(), false);
+        drawing.Fit(
+            ClientWidth(), ClientHeight(), Page::MeasureViewport().PixelRatio, Color(), false);
         canvas_->DamageEverything();
     }
     Fire(OnPaint);

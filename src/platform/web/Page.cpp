@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <emscripten.h>
+#include <unordered_map>
 
 extern "C" {
 void tarvek_install();
@@ -187,10 +188,16 @@ std::string CssFont(const std::string& face, int pixels, bool bold) {
         + generic;
 }
 
+// The same captions are measured again and again while the windows are
+// built and scaled; each is asked of the browser once.
 TextMetrics Measure(const std::string& cssFont, const std::string& text) {
+    static std::unordered_map<std::string, TextMetrics> known;
+    const std::string key = cssFont + '\n' + text;
+    if (const auto found = known.find(key); found != known.end())
+        return found->second;
     double out[3] = {};
     tarvek_measure(cssFont.c_str(), text.c_str(), out);
-    return {out[0], out[1], out[2]};
+    return known[key] = {out[0], out[1], out[2]};
 }
 
 void RenderText(const std::string& cssFont, const std::string& text, std::uint32_t colour,

@@ -28,7 +28,7 @@ enum class EventKind {
     Resize = 10,
     Close = 11, // a window's close box
 };
-enum class Key { Enter = 1, Up = 2, Down = 3, Tab = 4, Escape = 5 };
+enum class Key { Enter = 1, Up = 2, Down = 3, Tab = 4, Escape = 5, PageUp = 6, PageDown = 7 };
 
 struct Event {
     Node Target = ScreenNode;
@@ -39,7 +39,7 @@ struct Event {
 };
 
 // What each kind of element reports.
-enum class Listen { Button = 1, Edit = 2, Slider = 3, Arrow = 4, CloseBox = 5 };
+enum class Listen { Button = 1, Edit = 2, Slider = 3, Arrow = 4, CloseBox = 5, Focusable = 6 };
 
 void Install();
 Node Create(const char* tag, Node parent);

@@ -96,8 +96,8 @@ struct TForm::Peer : TControl::Peer {
     ~Peer() override;
     void Handle(const Page::Event& event) override;
     void ShowEnabled() override;
-    // Places the window by its outer bounds.
-    void PlaceWindow() const;
+    // Places the window by its outer bounds, and its client area in them.
+    void PlaceWindow(int clientWidth, int clientHeight) const;
 
     Page::Node TitleBar;
     Page::Node TitleText;

@@ -40,7 +40,7 @@ mergeInto(LibraryManager.library, {
     // The event kinds, as src/platform/web/Page.h numbers them.
     kinds: { click: 1, focus: 2, text: 3, key: 4, value: 5, press: 6, release: 7,
              over: 8, accelerator: 9, resize: 10, close: 11 },
-    keys: { Enter: 1, ArrowUp: 2, ArrowDown: 3, Tab: 4, Escape: 5 },
+    keys: { Enter: 1, ArrowUp: 2, ArrowDown: 3, Tab: 4, Escape: 5, PageUp: 6, PageDown: 7 },
   },
 
   tarvek_install__deps: ['$TarvekPage'],
@@ -64,6 +64,12 @@ mergeInto(LibraryManager.library, {
       P.unlockAudio();
       P.pointerFocus = true;
       setTimeout(function () { P.pointerFocus = false; }, 0);
+    }, true);
+    // A press on a window that takes no input, or beside the windows,
+    // leaves the keyboard where it was: with the window in use.
+    document.addEventListener('mousedown', function (e) {
+      var target = e.target;
+      if (!target.closest || !target.closest('.window:not(.blocked), .msgbox')) e.preventDefault();
     }, true);
     document.addEventListener('pointerup', function () { P.push(0, K.release, 0, 0); }, true);
     document.addEventListener('pointercancel', function () { P.push(0, K.release, 0, 0); }, true);
@@ -168,7 +174,8 @@ mergeInto(LibraryManager.library, {
   },
 
   // What each kind of element tells C++. `what`: 1 button, 2 edit,
-  // 3 slider, 4 arrow (a = +1 up, -1 down), 5 window close box.
+  // 3 slider, 4 arrow (a = +1 up, -1 down), 5 window close box, 6 any
+  // other element that takes the focus.
   tarvek_listen__deps: ['$TarvekPage'],
   tarvek_listen: function (id, what, a) {
     var P = TarvekPage, K = P.kinds, element = P.node(id);
@@ -205,6 +212,16 @@ mergeInto(LibraryManager.library, {
     } else if (what === 3) {
       element.addEventListener('focus', focus);
       element.addEventListener('input', function () { P.push(id, K.value, 0, 0, element.value); });
+      // A page is the slider's own size, not the browser's tenth.
+      element.addEventListener('keydown', function (e) {
+        var key = P.keys[e.key];
+        if (key === P.keys.PageUp || key === P.keys.PageDown) {
+          e.preventDefault();
+          P.push(id, K.key, key, 0);
+        }
+      });
+    } else if (what === 6) {
+      element.addEventListener('focus', focus);
     } else if (what === 4) {
       element.addEventListener('pointerdown', function (e) {
         e.preventDefault();
@@ -214,6 +231,8 @@ mergeInto(LibraryManager.library, {
       element.addEventListener('pointerenter', function () { P.push(id, K.over, a, 1); });
       element.addEventListener('pointerleave', function () { P.push(id, K.over, a, 0); });
       element.addEventListener('contextmenu', function (e) { e.preventDefault(); });
+      // An arrow never takes the focus from its box.
+      element.addEventListener('mousedown', function (e) { e.preventDefault(); });
     }
   },
 
@@ -338,6 +357,7 @@ mergeInto(LibraryManager.library, {
   tarvek_ready: function () {
     if (window.tarvekReady) return;
     window.tarvekReady = true;
+    window.tarvekReadyTime = performance.now();
     document.dispatchEvent(new Event('tarvekready'));
   },
 });
