@@ -22,8 +22,10 @@ packages=(
   # ... and heard through the accessibility bus, as a screen reader hears it.
   dbus at-spi2-core python3-pyatspi
   # The web page (Emscripten), and its tests in headless Chromium and in
-  # WebKitGTK, the engine of the iPad's browsers, through its WebDriver.
-  emscripten chromium webkit2gtk-driver
+  # WebKitGTK, the engine of the iPad's browsers, through its WebDriver on a
+  # virtual screen (xvfb-run needs xauth); WebKitGTK plays the page's sound
+  # through GStreamer.
+  emscripten chromium webkit2gtk-driver xauth gstreamer1.0-plugins-base gstreamer1.0-plugins-good
 )
 # Node and npm drive the browsers; a node that did not come from Debian (and
 # brings its own npm) is used as it is.
