@@ -85,7 +85,7 @@ try {
         });
       });
       await open(page, url, { fixedTime: null });
-      times.push(await page.evaluate(() => window.__readyAt));
+      times.push(await page.evaluate(() => window.tarvekReadyTime ?? window.__readyAt));
       await page.close();
     }
     console.log(`== opening to the name entry in headless Chromium, ${where}, ${runs} runs: median ${median(times).toFixed(0)} ms ` +
