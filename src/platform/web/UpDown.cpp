@@ -57,22 +57,6 @@ TUpDown::TUpDown(TForm& form) : TControl(MakePeer<TUpDown::Peer>(*this, form, "d
     form.AddControl(*this);
 }
 
-void TUpDown::Hold(int direction) {
-    held_ = direction;
-    pointerOnHeld_ = true;
-    ++holds_;
-    static_cast<Peer&>(GetPeer()).ShowHeld(direction);
-    Step(direction);
-    RepeatAt(Clock().NowMicroseconds() + RepeatDelayMs * 1000);
-}
-
-void TUpDown::LetGo() {
-    if (held_ == 0)
-        return;
-    held_ = 0;
-    static_cast<Peer&>(GetPeer()).ShowHeld(0);
-}
-
 // A hold ends without a release where the release cannot arrive or the
 // steps cannot go on: when the edit box is locked, or when the window no
 // longer takes input (another window, or an error message, is in front).
@@ -105,4 +89,8 @@ void TUpDown::RepeatAt(std::uint64_t deadline) {
             Step(held_);
         RepeatAt(std::max(deadline + RepeatIntervalMs * 1000, Clock().NowMicroseconds()));
     });
+}
+
+void TUpDown::ShowHeld() {
+    static_cast<Peer&>(GetPeer()).ShowHeld(held_);
 }
