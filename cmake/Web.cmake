@@ -21,14 +21,21 @@ add_compile_options(-fexceptions)
 set(web_dir ${PROJECT_SOURCE_DIR}/src/platform/web)
 set(platform_web_sources
     ${web_dir}/Application.cpp
+    ${web_dir}/Button.cpp
     ${web_dir}/Canvas.cpp
     ${web_dir}/Control.cpp
-    ${web_dir}/Controls.cpp
+    ${web_dir}/Edit.cpp
     ${web_dir}/EventLoop.cpp
     ${web_dir}/Form.cpp
+    ${web_dir}/Image.cpp
+    ${web_dir}/Label.cpp
+    ${web_dir}/Memo.cpp
     ${web_dir}/Page.cpp
+    ${web_dir}/Panel.cpp
     ${web_dir}/Pixels.cpp
-    ${web_dir}/Services.cpp)
+    ${web_dir}/Services.cpp
+    ${web_dir}/TrackBar.cpp
+    ${web_dir}/UpDown.cpp)
 
 # The desktop's translations, as a table the page's Tr looks texts up in.
 file(GLOB web_ts_files CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/translations/*.ts)

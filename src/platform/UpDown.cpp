@@ -70,22 +70,6 @@ void TUpDown::Peer::hideEvent(QHideEvent* event) {
     UpDown.LetGo();
 }
 
-void TUpDown::Hold(int direction) {
-    held_ = direction;
-    pointerOnHeld_ = true;
-    ++holds_;
-    WidgetOf(*this).update();
-    Step(direction);
-    RepeatAt(Clock().NowMicroseconds() + RepeatDelayMs * 1000);
-}
-
-void TUpDown::LetGo() {
-    if (held_ == 0)
-        return;
-    held_ = 0;
-    WidgetOf(*this).update();
-}
-
 // A hold ends without a release where the release cannot arrive or the
 // steps cannot go on: when the edit box is locked, or when the window no
 // longer takes input (another window, or an error message, is in front).
@@ -133,4 +117,8 @@ void TUpDown::Peer::paintEvent(QPaintEvent*) {
         arrow.rect = halves[i].adjusted(2, 1, -2, -1);
         style()->drawPrimitive(arrows[i], &arrow, &painter, this);
     }
+}
+
+void TUpDown::ShowHeld() {
+    WidgetOf(*this).update();
 }

@@ -1,4 +1,5 @@
 #include "platform/Accessible.h"
+#include "platform/Clock.h"
 #include "platform/Dispatch.h"
 #include "platform/Form.h"
 #include "platform/UpDown.h"
@@ -50,4 +51,20 @@ void TUpDown::Step(int direction) {
     // readers do not read out; the new value is said instead.
     if (TForm* form = ParentForm())
         Announce(*form, edit_->Text());
+}
+
+void TUpDown::Hold(int direction) {
+    held_ = direction;
+    pointerOnHeld_ = true;
+    ++holds_;
+    ShowHeld();
+    Step(direction);
+    RepeatAt(Clock().NowMicroseconds() + RepeatDelayMs * 1000);
+}
+
+void TUpDown::LetGo() {
+    if (held_ == 0)
+        return;
+    held_ = 0;
+    ShowHeld();
 }

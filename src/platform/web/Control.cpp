@@ -2,6 +2,7 @@
 
 #include "platform/Form.h"
 #include "platform/web/Peers.h"
+#include "platform/web/WebApplication.h"
 
 #include <algorithm>
 #include <cmath>
@@ -186,8 +187,9 @@ void TControl::SetFocus() {
     TForm* form = ParentForm();
     if (form)
         form->FocusControl(*this);
-    // The page's focus follows only in the window that holds the keyboard.
-    if (peer_->FocusNode() >= 0 && (!form || form->AcceptsInput()))
+    // The page's focus follows only in the window that holds the keyboard,
+    // and stays on an open message box.
+    if (peer_->FocusNode() >= 0 && !MessageBoxOpen() && (!form || form->AcceptsInput()))
         Page::Focus(peer_->FocusNode());
 }
 
