@@ -19,9 +19,10 @@
 // lists the box of every text drawn on the canvas, "left top width height"
 // in the layout's pixels a line: fonts rasterize differently in a browser,
 // so there the comparison is lenient.
-#include "board/BoardRound.h"
+#include "board/BoardTest.h"
 #include "match/MatchState.h"
 #include "match/Rules.h"
+#include "platform/qt/Widgets.h"
 #include "runtime/Random.h"
 
 #include <bit>
@@ -76,13 +77,28 @@ Drawn AsThisBuildDraws(const MatchRules& rules, std::uint32_t seed) {
     return {scratch.Angle, scratch.BaseDirection};
 }
 
-class DesktopPicture : public BoardRound {
+class DesktopPicture : public BoardTest {
 protected:
-    // The round is played on a screen of the size asked for, not BoardRound's.
-    void SetUp() override { BoardTest::SetUp(); }
     void TearDown() override {
         SetRandomizeClock({});
-        BoardRound::TearDown();
+        BoardTest::TearDown();
+    }
+
+    // Start, then each player's estimate typed into the box that has the
+    // keyboard, and Enter: the round is measured and counted up at once on
+    // the virtual clock.
+    static void PlayRound(const std::string& first, const std::string& second) {
+        Click(&WidgetOf(*Form1->Volgendebutton));
+        Settle();
+        for (const std::string& estimate : {first, second}) {
+            QWidget* edit = FocusedWidget();
+            PressKey(edit, Qt::Key_End);
+            for (int i = 0; i < 3; ++i)
+                PressKey(edit, Qt::Key_Backspace);
+            TypeText(edit, estimate);
+            PressEnter(edit);
+            Settle();
+        }
     }
 };
 
@@ -112,9 +128,9 @@ TEST_F(DesktopPicture, OfAScoredRound) {
     PlayRound(std::to_string(left), std::to_string(right));
     Settle();
     ASSERT_EQ(Match.Angle, wanted.Angle);
-    ASSERT_TRUE(Form1->CanvasImage().save(QString::fromStdString(out), "PNG")) << out;
-    std::printf("wrote %s: %d x %d pixels\n", out.c_str(), Form1->CanvasImage().width(),
-        Form1->CanvasImage().height());
+    ASSERT_TRUE(CanvasImageOf(*Form1).save(QString::fromStdString(out), "PNG")) << out;
+    std::printf("wrote %s: %d x %d pixels\n", out.c_str(), CanvasImageOf(*Form1).width(),
+        CanvasImageOf(*Form1).height());
 
     std::ofstream boxes(out + ".text");
     for (const TCanvasOperation& operation : Operations())
