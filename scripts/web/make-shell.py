@@ -55,8 +55,8 @@ def font_data(path):
     return out.getvalue(), "woff"
 
 
-def font_face(spec):
-    family, weight, path = spec.split("=", 2)
+def font_face(entry):
+    family, weight, path = entry.split("=", 2)
     data, kind = font_data(path)
     mime = "font/woff" if kind == "woff" else "font/ttf"
     encoded = base64.b64encode(data).decode("ascii")
@@ -66,7 +66,7 @@ def font_face(spec):
 
 def main():
     template, output, icon = sys.argv[1:4]
-    faces = "\n".join(font_face(spec) for spec in sys.argv[4:])
+    faces = "\n".join(font_face(entry) for entry in sys.argv[4:])
     with open(icon, "rb") as file:
         icon_url = "data:image/svg+xml;base64," + base64.b64encode(file.read()).decode("ascii")
     with open(template, encoding="utf-8") as file:
