@@ -19,7 +19,7 @@
 // lists the box of every text drawn on the canvas, "left top width height"
 // in the layout's pixels a line: fonts rasterize differently in a browser,
 // so there the comparison is lenient.
-#include "board/BoardTest.h"
+#include "board/BoardRound.h"
 #include "match/MatchState.h"
 #include "match/Rules.h"
 #include "platform/qt/Widgets.h"
@@ -77,28 +77,13 @@ Drawn AsThisBuildDraws(const MatchRules& rules, std::uint32_t seed) {
     return {scratch.Angle, scratch.BaseDirection};
 }
 
-class DesktopPicture : public BoardTest {
+class DesktopPicture : public BoardRound {
 protected:
+    // The round is played on a screen of the size asked for, not BoardRound's.
+    void SetUp() override { BoardTest::SetUp(); }
     void TearDown() override {
         SetRandomizeClock({});
-        BoardTest::TearDown();
-    }
-
-    // Start, then each player's estimate typed into the box that has the
-    // keyboard, and Enter: the round is measured and counted up at once on
-    // the virtual clock.
-    static void PlayRound(const std::string& first, const std::string& second) {
-        Click(&WidgetOf(*Form1->Volgendebutton));
-        Settle();
-        for (const std::string& estimate : {first, second}) {
-            QWidget* edit = FocusedWidget();
-            PressKey(edit, Qt::Key_End);
-            for (int i = 0; i < 3; ++i)
-                PressKey(edit, Qt::Key_Backspace);
-            TypeText(edit, estimate);
-            PressEnter(edit);
-            Settle();
-        }
+        BoardRound::TearDown();
     }
 };
 
