@@ -22,6 +22,11 @@ await run('settings from the address', 150, async ({ launch }) => {
   await press(page, 'Enter');
   await page.keyboard.type('Bram');
   await press(page, 'Enter');
+  // Help tells the target of the address, in English.
+  await (await page.waitForSelector(`aria/${english('Start', 'Help')}[role="button"]`, { timeout: 5_000 })).click();
+  const rule = english('Help', 'De speler die het eerst %1 punten behaalt, wint!').replace('%1', '100');
+  await waitFor(page, `help says "${rule}"`, (text) => document.body.innerText.includes(text), rule);
+  await press(page, 'Enter');
   const start = english('Start', 'Beginnen');
   await (await page.waitForSelector(`aria/${start}[role="button"]`, { timeout: 5_000 })).click();
   await waitFor(page, 'the board\'s estimate box is named in English',
