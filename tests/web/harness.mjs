@@ -5,12 +5,16 @@
 //
 // A test is `node some.mjs PAGE [EXTRA...]`, PAGE being build-web/tarvek2000.html.
 import puppeteer from 'puppeteer-core';
-import { readFileSync, writeFileSync } from 'node:fs';
+import { existsSync, readFileSync, writeFileSync } from 'node:fs';
 import http from 'node:http';
 import path from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 
 export const pageFile = path.resolve(process.argv[2] ?? 'build-web/tarvek2000.html');
+if (!existsSync(pageFile)) {
+  console.error(`FAILED: there is no page at ${pageFile}: \`make web\` builds it`);
+  process.exit(1);
+}
 export const extraArgs = process.argv.slice(3);
 export const chromium = process.env.TARVEK_CHROMIUM ?? '/usr/bin/chromium';
 const here = path.dirname(fileURLToPath(import.meta.url));
