@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs the benchmarks built in the given build folder, each measuring the
-# game side by side with a reference program in one run. They print figures
-# and never fail the build.
+# game side by side with a reference program in one run, and then the web
+# page's figures when a web build folder is given (bench/WebBench.mjs). They
+# print figures and never fail the build.
 #
 # Under Xvfb (started here on a free display from :90 up, with a 1024 x 768
 # and a 1920 x 1080 screen, stopped at the end) when it is installed,
@@ -9,6 +10,7 @@
 # BENCH_PAIRS change how many alternating pairs are run.
 set -u
 build=$(cd "${1:-build}" && pwd)
+web=${2:-}
 startupPairs=${BENCH_STARTUP_PAIRS:-25}
 pairs=${BENCH_PAIRS:-5}
 
@@ -76,4 +78,15 @@ use_screen 1
 echo "== play at 1920 x 1080, $pairs pairs"
 "$build/bench/PlayBench" "$pairs" sweep 2>"$scratch/play1.err"
 grep -v -e '^ALSA' -e '^$' "$scratch/play1.err" >&2
+
+# The web page in headless Chromium, beside the figures above: a round there
+# is the sweep and the count-up here.
+if [ -n "$web" ]; then
+  page="$web/tarvek2000.html"
+  if [ -f "$page" ] && [ -d "$(dirname "$0")/../tests/web/node_modules" ]; then
+    node "$(dirname "$0")/../bench/WebBench.mjs" "$page" "${BENCH_WEB_RUNS:-9}" || echo "the web benchmark failed"
+  else
+    echo "== no web page at $page, or no puppeteer-core (scripts/setup.sh): web figures left out"
+  fi
+fi
 exit 0

@@ -485,6 +485,17 @@ Qt options such as -platform and -style are passed on to Qt.
     </message>
 </context>
 <context>
+    <name>Web</name>
+    <message>
+        <source>adres van de pagina</source>
+        <translation>page address</translation>
+    </message>
+    <message>
+        <source>Het spel is gestopt. Laad de pagina opnieuw om weer te spelen.</source>
+        <translation>The game has stopped. Reload the page to play again.</translation>
+    </message>
+</context>
+<context>
     <name>Winner</name>
     <message>
         <source>%1 heeft gewonnen!</source>

@@ -36,53 +36,11 @@ TUpDown::TUpDown(TForm& form) : TControl(std::make_unique<Peer>(*this, form)) {
     form.AddControl(*this);
 }
 
-void TUpDown::Associate(TEdit& edit) {
-    edit_ = &edit;
-    edit.Attach(this);
-    FollowEdit();
-}
-
-void TUpDown::SetRange(int min, int max) {
-    min_ = min;
-    max_ = max;
-}
-
 void TUpDown::FollowEdit() {
     if (!edit_)
         return;
     SetBounds(edit_->Left() + edit_->Width(), edit_->Top(), Width(), edit_->Height());
     WidgetOf(*this).setEnabled(edit_->Enabled());
-}
-
-namespace {
-// The box's number; text that is not one counts as 0.
-int NumberIn(const std::string& text) {
-    try {
-        return StrToInt(text);
-    } catch (const EConvertError&) {
-        return 0;
-    }
-}
-} // namespace
-
-void TUpDown::Step(int direction) {
-    if (!edit_ || !edit_->Enabled())
-        return;
-    bool allowChange = true;
-    if (!Fire(OnChanging, allowChange)) {
-        // The error was reported; a held arrow does not raise it again.
-        LetGo();
-        return;
-    }
-    if (!allowChange)
-        return;
-    const int current = NumberIn(edit_->Text());
-    const int stepped = std::clamp(current + direction, min_, max_);
-    edit_->SetText(IntToStr(stepped));
-    // The box's text changes without the caret moving, which screen
-    // readers do not read out; the new value is said instead.
-    if (TForm* form = ParentForm())
-        Announce(*form, edit_->Text());
 }
 
 int TUpDown::Peer::ArrowAt(QPointF point) const {
@@ -110,22 +68,6 @@ void TUpDown::Peer::mouseReleaseEvent(QMouseEvent* event) {
 void TUpDown::Peer::hideEvent(QHideEvent* event) {
     QWidget::hideEvent(event);
     UpDown.LetGo();
-}
-
-void TUpDown::Hold(int direction) {
-    held_ = direction;
-    pointerOnHeld_ = true;
-    ++holds_;
-    WidgetOf(*this).update();
-    Step(direction);
-    RepeatAt(Clock().NowMicroseconds() + RepeatDelayMs * 1000);
-}
-
-void TUpDown::LetGo() {
-    if (held_ == 0)
-        return;
-    held_ = 0;
-    WidgetOf(*this).update();
 }
 
 // A hold ends without a release where the release cannot arrive or the
@@ -175,4 +117,8 @@ void TUpDown::Peer::paintEvent(QPaintEvent*) {
         arrow.rect = halves[i].adjusted(2, 1, -2, -1);
         style()->drawPrimitive(arrows[i], &arrow, &painter, this);
     }
+}
+
+void TUpDown::ShowHeld() {
+    WidgetOf(*this).update();
 }

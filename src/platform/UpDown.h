@@ -43,6 +43,8 @@ private:
     void Hold(int direction);
     void PointerOnHeld(bool on) { pointerOnHeld_ = on; }
     void LetGo();
+    // Draws the arrows with the one held (or none) pressed in.
+    void ShowHeld();
     bool StillHeld() const;
     void RepeatAt(std::uint64_t deadline);
 

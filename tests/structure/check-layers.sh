@@ -14,10 +14,12 @@ declare -A allowed=(
   [match]="runtime"
   [platform]="platform/qt runtime"
   [platform/qt]="platform runtime"
+  [platform/web]="platform runtime"
   [frame/layout]="platform runtime"
   [windows]="board frame/layout match platform runtime"
   [board]="windows frame/layout match platform runtime"
   [frame/start]="board windows frame/layout match platform platform/qt runtime"
+  [frame/web]="frame/start board windows frame/layout match platform platform/web runtime"
 )
 
 status=0
@@ -51,8 +53,10 @@ while IFS= read -r file; do
 done < <(find "$src/platform" -maxdepth 1 -name '*.h' | sort)
 
 # No Qt header, Qt class (QWidget, QString...), Qt namespace or Qt macro
-# (QT_..., Q_OBJECT) in these files; comments are not read.
-qt_free=("$src"/platform/*.h "$src"/board "$src"/windows "$src"/match "$src"/frame/layout)
+# (QT_..., Q_OBJECT) in these files, nor in the platform parts every
+# platform shares and the web page's own; comments are not read.
+qt_free=("$src"/platform/*.h "$src"/board "$src"/windows "$src"/match "$src"/frame/layout
+  "$src"/platform/*Common.cpp "$src"/platform/web "$src"/frame/web)
 while IFS= read -r file; do
   while IFS= read -r hit; do
     echo "$file:$hit: names Qt above the platform layer or in its public headers"

@@ -1,40 +1,13 @@
 #pragma once
 
-#include "match/MatchRules.h"
+#include "frame/start/SettingRules.h"
 
 #include <QStringList>
 #include <optional>
 #include <string>
 #include <vector>
 
-// What a run plays by, with the game's own behaviour as every default.
-struct GameSettings {
-    MatchRules Rules; // of them, only the target can be set
-    bool Sound = true;
-    // "nl" or "en"; empty follows the desktop's language.
-    std::string Language;
-};
-
-// What one source (the command line, one settings file) sets; a setting it
-// does not mention, or gives a bad value, is left unset.
-struct SettingsLayer {
-    std::optional<int> Target;
-    std::optional<bool> Sound;
-    std::optional<std::string> Language;
-};
-
-// A value that is not used, or a file that cannot be read.
-struct SettingsProblem {
-    enum class Kind { BadTarget, BadSound, BadLanguage, UnknownKey, Unreadable, Malformed };
-    Kind What;
-    std::string Source; // a file's path; empty for the command line
-    std::string Key; // as written: "doel", "--doel"
-    std::string Value; // as written; for an unreadable file, the reason
-};
-
-// Takes a value under one of the setting's names, Dutch or English (doel or
-// target, geluid or sound, taal or language); anything else is an unknown
-// key. A bad value leaves the layer as it was and adds a problem.
+// SetFromText for Qt's strings.
 void SetFromText(SettingsLayer& layer, const QString& key, const QString& value,
     const std::string& source, std::vector<SettingsProblem>& problems);
 
@@ -51,17 +24,13 @@ std::vector<std::string> SettingsFiles(
 // The same from the environment the program runs in.
 std::vector<std::string> SettingsFiles();
 
-// The layers, the one that counts most first, over the defaults.
-GameSettings CombineSettings(const std::vector<SettingsLayer>& layers);
-
-// The language to speak: the setting, or else the first of the desktop's
-// languages that the game has ("nl", "en"), or else Dutch.
+// ChooseLanguage for the desktop's list of languages.
 std::string ChooseLanguage(const std::string& setting, const QStringList& desktopLanguages);
 // The desktop's languages, most wanted first, from the locale settings.
 QStringList DesktopLanguages();
 
-// One line for standard error, in the language in use, naming the source,
-// the key and the value.
+// One line for standard error, in the language in use, naming the source
+// (the command line, or a file), the key and the value.
 std::string DescribeProblem(const SettingsProblem& problem);
 
 // The settings in force: the command line's over the user's settings file
@@ -76,7 +45,3 @@ void ReportProblems(const std::vector<SettingsProblem>& problems);
 // other takes its translation file, installed beside the program or in the
 // build. False when that cannot be found, and the game stays Dutch.
 bool UseLanguage(const std::string& language);
-
-// Puts the target and the sound into effect, before the first window is
-// made (the language is put into effect before anything is printed).
-void ApplySettings(const GameSettings& settings);

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "match/MatchRules.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// The settings a school may make, and their rules, alike wherever they come
+// from: the desktop's command line and settings files, or the web page's
+// address. Free of Qt, so the page shares them.
+
+// What a run plays by, with the game's own behaviour as every default.
+struct GameSettings {
+    MatchRules Rules; // of them, only the target can be set
+    bool Sound = true;
+    // "nl" or "en"; empty follows the desktop's language.
+    std::string Language;
+};
+
+// What one source (the command line, one settings file) sets; a setting it
+// does not mention, or gives a bad value, is left unset.
+struct SettingsLayer {
+    std::optional<int> Target;
+    std::optional<bool> Sound;
+    std::optional<std::string> Language;
+};
+
+// A value that is not used, or a file that cannot be read.
+struct SettingsProblem {
+    enum class Kind { BadTarget, BadSound, BadLanguage, UnknownKey, Unreadable, Malformed };
+    Kind What;
+    std::string Source; // a file's path; empty for the command line
+    std::string Key; // as written: "doel", "--doel"
+    std::string Value; // as written; for an unreadable file, the reason
+};
+
+// Takes a value under one of the setting's names, Dutch or English (doel or
+// target, geluid or sound, taal or language), in any case, with leading
+// dashes or a "General/" group; anything else is an unknown key. A bad
+// value leaves the layer as it was and adds a problem.
+void SetFromText(SettingsLayer& layer, const std::string& key, const std::string& value,
+    const std::string& source, std::vector<SettingsProblem>& problems);
+
+// The layers, the one that counts most first, over the defaults.
+GameSettings CombineSettings(const std::vector<SettingsLayer>& layers);
+
+// The language to speak: the setting, or else the first of the system's
+// languages ("en-GB", "nl_BE", ...) that the game has ("nl", "en"), or
+// else Dutch.
+std::string ChooseLanguage(const std::string& setting, const std::vector<std::string>& languages);
+
+// One line, in the language in use, naming the source (`commandLine` when
+// the problem has none), the key and the value.
+std::string DescribeProblem(const SettingsProblem& problem, const std::string& commandLine);
+
+// Puts the target and the sound into effect, before the first window is
+// made (the language is put into effect before anything is printed).
+void ApplySettings(const GameSettings& settings);

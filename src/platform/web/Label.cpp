@@ -1,0 +1,50 @@
+#include "platform/Label.h"
+
+#include "platform/web/ControlPeer.h"
+
+namespace {
+struct LabelPeer : TControl::Peer {
+    using TControl::Peer::Peer;
+};
+} // namespace
+
+TLabel::TLabel(TForm& form) : TControl(MakePeer<LabelPeer>(*this, form, "div", "label")) {
+    form.AddControl(*this);
+}
+
+void TLabel::SetCaption(const std::string& caption) {
+    if (placeholder_) {
+        placeholder_ = false;
+        SetAccessibleName("");
+    }
+    caption_ = caption;
+    Page::SetText(GetPeer().Element, caption);
+    // A label without text shows nothing, not even its background.
+    Page::SetClass(GetPeer().Element, "empty", caption.empty());
+    AutoSize();
+}
+
+void TLabel::SetPlaceholderName(const std::string& name) {
+    placeholder_ = true;
+    SetAccessibleName(name);
+}
+
+void TLabel::FontChanged() {
+    TControl::FontChanged();
+    AutoSize();
+}
+
+void TLabel::ColorChanged() {
+    GetPeer().ShowColor(Color());
+}
+
+void TLabel::AutoSize() {
+    if (const TForm* form = ParentForm(); form && form->HoldingFonts())
+        return;
+    const Page::TextMetrics metrics = MetricsOf(Font(), caption_.empty() ? " " : caption_);
+    TControl::Peer& peer = GetPeer();
+    peer.W = static_cast<int>(std::lround(metrics.Width));
+    peer.H = LineHeight(metrics);
+    peer.Place();
+    Page::SetPixelStyle(peer.Element, "line-height", peer.H);
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/web/Page.h"
+
+#include <cstdint>
+
+class TForm;
+
+// The web platform's event loop, in C++: the page's listeners only queue
+// what the player did; these take the events out and run the handlers,
+// from the application's loop and from inside every pause, so a handler
+// may run nested in a pause as on the desktop.
+
+// Runs every queued event and every timer that is due, then shows what the
+// canvases drew.
+void DispatchPending();
+// One event: to the page, or to its control while its window takes input.
+void DispatchEvent(const Page::Event& event);
+void RunDueTimers();
+// Sleeps until an event arrives, a timer is due or the deadline passes
+// (microseconds on the clock; 0 for no deadline).
+void SleepUntil(std::uint64_t deadlineMicroseconds);
+
+// While an error message is open, it takes all input and the windows wait.
+bool MessageBoxOpen();
+// Shows the message and returns once the player has pressed OK.
+void ShowMessageBox(const std::string& caption, const std::string& text);
+
+// The layout's screen size, fixed at start-up, and the page fitted to it.
+void MeasureScreen();
+void FitScreenToPage();
+
+// Gives the keyboard to the window in use: its active control, or else its
+// first control that takes the focus.
+void FocusWindowInUse();
+// Moves the focus to the next (or previous) control of the window in use.
+void MoveFocus(bool backwards);
+
+// Defined with the controls: Alt+letter presses the button with that
+// letter marked; a pointer let go ends every hold on an arrow.
+bool PressByAccelerator(TForm& form, char letter);
+void LetGoOfArrows(TForm& form);
