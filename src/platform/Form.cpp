@@ -268,6 +268,8 @@ void TForm::Show() {
         shownBefore_ = true;
         // A fixed-size window cannot be maximized by a window manager; such
         // a window is given bounds that cover the screen instead.
+        if (owner_ && owner_->isVisible())
+            WindowManager().KeepAbove(*this, *owner_);
         if (windowState_ == TWindowState::wsMaximized && !FixedSize())
             showMaximized();
         else
@@ -281,6 +283,16 @@ void TForm::Show() {
     activateWindow();
     Keeper().FormBroughtToFront(*this);
     ReportInputAcceptance();
+}
+
+// A window shown already is shown anew: the desktop reads what it is asked
+// when the window appears.
+void TForm::StandOver(TForm& owner) {
+    owner_ = &owner;
+    if (isVisible() && owner.isVisible() && WindowManager().KeepAbove(*this, owner)) {
+        QWidget::hide();
+        QWidget::show();
+    }
 }
 
 void TForm::Hide() {
