@@ -1,8 +1,8 @@
 #include "board/BoardSpeech.h"
 
+#include "platform/Text.h"
 #include "platform/Translation.h"
-
-#include <QString>
+#include "runtime/SysUtils.h"
 
 namespace BoardSpeech {
 
@@ -37,38 +37,35 @@ std::string DifferencePlaceholder() {
 std::string PlayerCalled(
     std::uint8_t player, const std::string& name, const std::string& otherName) {
     const bool left = player == 1;
-    const QString trimmed = QString::fromStdString(name).trimmed();
-    if (trimmed.isEmpty())
+    const std::string trimmed = TrimSpaces(name);
+    if (trimmed.empty())
         return left ? Tr("Board", "speler links") : Tr("Board", "speler rechts");
-    if (trimmed.compare(QString::fromStdString(otherName).trimmed(), Qt::CaseInsensitive) == 0)
-        return (left ? TrQ("Board", "%1 (links)") : TrQ("Board", "%1 (rechts)"))
-            .arg(trimmed)
-            .toStdString();
-    return trimmed.toStdString();
+    if (SameName(trimmed, otherName))
+        return FormatText(left ? Tr("Board", "%1 (links)") : Tr("Board", "%1 (rechts)"), {trimmed});
+    return trimmed;
 }
 
 std::string TurnOf(const std::string& player) {
-    return TrQ("Board", "%1 is aan de beurt. %2")
-        .arg(QString::fromStdString(player), QString::fromStdString(EstimateBoxDescription()))
-        .toStdString();
+    return FormatText(Tr("Board", "%1 is aan de beurt. %2"), {player, EstimateBoxDescription()});
 }
 
 namespace {
-QString Degrees(std::int32_t number) {
-    return (number == 1 ? TrQ("Board", "%1 graad") : TrQ("Board", "%1 graden")).arg(number);
+std::string Degrees(std::int32_t number) {
+    return FormatText(
+        number == 1 ? Tr("Board", "%1 graad") : Tr("Board", "%1 graden"), {IntToStr(number)});
 }
 
-QString Sentence(const PlayerOutcome& o) {
-    const QString points
-        = (o.Points == 1 ? TrQ("Board", "%1 punt") : TrQ("Board", "%1 punten")).arg(o.Points);
-    return TrQ("Board", "%1: gemeten %2, geschat %3, verschil %4, %5, totaal %6.")
-        .arg(QString::fromStdString(o.Player), Degrees(o.Angle), Degrees(o.Estimate),
-            Degrees(o.Difference), points, QString::number(o.Total));
+std::string Sentence(const PlayerOutcome& o) {
+    const std::string points = FormatText(
+        o.Points == 1 ? Tr("Board", "%1 punt") : Tr("Board", "%1 punten"), {IntToStr(o.Points)});
+    return FormatText(Tr("Board", "%1: gemeten %2, geschat %3, verschil %4, %5, totaal %6."),
+        {o.Player, Degrees(o.Angle), Degrees(o.Estimate), Degrees(o.Difference), points,
+            IntToStr(o.Total)});
 }
 } // namespace
 
 std::string RoundOutcome(const PlayerOutcome& left, const PlayerOutcome& right) {
-    return (Sentence(left) + " " + Sentence(right)).toStdString();
+    return Sentence(left) + " " + Sentence(right);
 }
 
 } // namespace BoardSpeech

@@ -1,13 +1,13 @@
 #include "platform/Accessible.h"
 
-#include "platform/Button.h"
 #include "platform/Form.h"
-#include "platform/Image.h"
-#include "platform/Panel.h"
+#include "platform/qt/QtAccessible.h"
+#include "platform/qt/Widgets.h"
 
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QKeySequence>
+#include <QPushButton>
 #include <vector>
 
 namespace {
@@ -51,16 +51,17 @@ public:
 };
 
 bool WindowTakesInput(const QWidget& widget) {
-    const auto* form = dynamic_cast<const TForm*>(widget.window());
+    const TForm* form = FormOf(widget.window());
     return !form || form->AcceptsInput();
 }
 
 // A window is read by its title, without the space the titles start with.
 class WindowAccessible final : public QAccessibleWidget {
 public:
-    explicit WindowAccessible(TForm* form)
-        : QAccessibleWidget(form,
-            form->property(DialogProperty).toBool() ? QAccessible::Dialog : QAccessible::Window) { }
+    explicit WindowAccessible(QWidget* window)
+        : QAccessibleWidget(window,
+            window->property(DialogProperty).toBool() ? QAccessible::Dialog : QAccessible::Window) {
+    }
     QString text(QAccessible::Text t) const override {
         return QAccessibleWidget::text(t).trimmed();
     }
@@ -70,8 +71,9 @@ public:
 // clicks and keys then do not reach it.
 class ButtonAccessible final : public QAccessibleWidget {
 public:
-    explicit ButtonAccessible(TButton* button) : QAccessibleWidget(button, QAccessible::Button) { }
-    TButton* Button() const { return static_cast<TButton*>(widget()); }
+    explicit ButtonAccessible(QPushButton* button)
+        : QAccessibleWidget(button, QAccessible::Button) { }
+    QPushButton* Button() const { return static_cast<QPushButton*>(widget()); }
 
     QString text(QAccessible::Text t) const override {
         switch (t) {
@@ -112,12 +114,18 @@ QAccessibleInterface* GameFactory(const QString&, QObject* object) {
         return nullptr;
     if (auto* announcer = dynamic_cast<TAnnouncer*>(object))
         return new AnnouncerAccessible(announcer);
-    if (auto* form = dynamic_cast<TForm*>(object))
-        return new WindowAccessible(form);
-    if (auto* button = dynamic_cast<TButton*>(object))
+    auto* widget = static_cast<QWidget*>(object);
+    if (FormOf(widget))
+        return new WindowAccessible(widget);
+    // The peers are asked, not their controls: a widget may be asked for
+    // while its control is still being made.
+    const auto* peer = dynamic_cast<const TControl::Peer*>(widget);
+    if (!peer)
+        return nullptr;
+    if (auto* button = qobject_cast<QPushButton*>(widget))
         return new ButtonAccessible(button);
     // Drawn pictures; each carries its own name.
-    if (dynamic_cast<TImage*>(object) || dynamic_cast<TPanel*>(object))
+    if (peer->Picture())
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
     return nullptr;
 }
@@ -133,7 +141,7 @@ void InstallAccessibility() {
 }
 
 void MarkAsDialog(TForm& window) {
-    window.setProperty(DialogProperty, true);
+    WidgetOf(window).setProperty(DialogProperty, true);
 }
 
 void Announce(TForm& window, const std::string& text) {
@@ -141,12 +149,13 @@ void Announce(TForm& window, const std::string& text) {
     if (!QAccessible::isActive())
         return;
     std::vector<TAnnouncer*> earlier;
-    for (QObject* child : window.children())
+    QWidget& widget = WidgetOf(window);
+    for (QObject* child : widget.children())
         if (auto* announcer = dynamic_cast<TAnnouncer*>(child))
             earlier.push_back(announcer);
     for (std::size_t i = 0; i + SentencesKept <= earlier.size(); ++i)
         delete earlier[i];
-    auto* announcer = new TAnnouncer(window, QString::fromStdString(text));
+    auto* announcer = new TAnnouncer(widget, QString::fromStdString(text));
     QAccessibleEvent created(announcer, QAccessible::ObjectCreated);
     QAccessible::updateAccessibility(&created);
     QAccessibleEvent shown(announcer, QAccessible::ObjectShow);
@@ -155,7 +164,7 @@ void Announce(TForm& window, const std::string& text) {
 
 void ReportInputAcceptance() {
     for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (!dynamic_cast<TForm*>(window))
+        if (!FormOf(window))
             continue;
         const bool takesInput = WindowTakesInput(*window);
         for (QPushButton* button : window->findChildren<QPushButton*>()) {

@@ -2,8 +2,8 @@
 
 #include "platform/Control.h"
 
-#include <QLineEdit>
 #include <functional>
+#include <string>
 
 class TForm;
 
@@ -21,14 +21,14 @@ protected:
 
 // A single-line edit box. Setting its text from code runs OnChange, as typing
 // does; OnKeyPress sees each typed character first, Enter as '\r'.
-class TEdit : public QLineEdit, public TControl {
+class TEdit : public TControl {
 public:
     explicit TEdit(TForm& form);
 
-    std::string Text() const { return text().toStdString(); }
+    std::string Text() const;
     void SetText(const std::string& text);
-    void SetMaxLength(int characters) { setMaxLength(characters); }
-    void SelectAll() { selectAll(); }
+    void SetMaxLength(int characters);
+    void SelectAll();
 
     std::function<void()> OnChange;
     // The typed character, by reference; setting it to 0 swallows it.
@@ -42,10 +42,9 @@ public:
     // An edit sizes its height to its font unless told otherwise.
     void SetAutoSize(bool autoSize) { autoSize_ = autoSize; }
 
+    struct Peer;
+
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
     int FittedHeight(int requested) const override;
     void FontChanged() override;
     void BoundsChanged() override;

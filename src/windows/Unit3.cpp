@@ -5,6 +5,7 @@
 #include "match/MatchState.h"
 #include "platform/Accessible.h"
 #include "platform/Translation.h"
+#include "runtime/SysUtils.h"
 #include "windows/Design.h"
 // The start and help windows open each other (Help, Sluiten) through their
 // window variables, so each includes the other.
@@ -33,7 +34,8 @@ std::vector<std::string> HelpText(std::int32_t target) {
         Tr("Help", "Is het verschil groter dan 20°, dan krijg je geen punten."),
         Tr("Help", "Het is niet toegestaan om hoeken te meten!"),
         "",
-        TrQ("Help", "De speler die het eerst %1 punten behaalt, wint!").arg(target).toStdString(),
+        FormatText(
+            Tr("Help", "De speler die het eerst %1 punten behaalt, wint!"), {IntToStr(target)}),
         "  ",
         Tr("Help", "   Succes!"),
     };
@@ -70,7 +72,7 @@ void TForm3::BuildDesign() {
     Button1->SetAccessibleDescription(Tr("Help", "Terug naar het beginscherm."));
     MarkAsDialog(*this);
 
-    setTabOrder(Memo1, Button1);
+    SetTabOrder({Memo1, Button1});
 }
 
 void TForm3::FormCreate() {
