@@ -270,10 +270,12 @@ private:
     // A window manager runs (with none, nothing reads the property) and
     // tells no stacking order.
     bool WindowManagerKeepsNoStackingList() const {
-        if (Property(connection_, root_, Atom(connection_, "_NET_SUPPORTING_WM_CHECK"), 1).empty())
+        static const xcb_atom_t check = Atom(connection_, "_NET_SUPPORTING_WM_CHECK");
+        static const xcb_atom_t supportedAtom = Atom(connection_, "_NET_SUPPORTED");
+        if (Property(connection_, root_, check, 1).empty())
             return false;
         const std::vector<std::uint32_t> supported
-            = Property(connection_, root_, Atom(connection_, "_NET_SUPPORTED"), 1024);
+            = Property(connection_, root_, supportedAtom, 1024);
         return std::find(supported.begin(), supported.end(), stacking_) == supported.end();
     }
 
