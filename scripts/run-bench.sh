@@ -63,12 +63,26 @@ else
 fi
 
 use_screen 0
-echo "== start-up at 1024 x 768: the game against MinimalQt, $startupPairs pairs"
-"$build/bench/StartupBench" "$startupPairs" 2 "$build/tarvek2000" "$build/bench/MinimalQt"
+# Start-up as on a bare server, with no session bus (whatever bus the shell
+# running this has), and as on a desktop, where every program finds one: Qt
+# connects to it at start-up to look for the accessibility bus. Both the
+# game and the reference run under the same bus, a fresh one of their own.
+startup() {
+  local reference=$1
+  echo "== start-up at 1024 x 768, no session bus: the game against $reference, $startupPairs pairs"
+  env -u DBUS_SESSION_BUS_ADDRESS "$build/bench/StartupBench" "$startupPairs" 2 "$build/tarvek2000" "$build/bench/$reference"
+  if command -v dbus-run-session >/dev/null; then
+    echo "== start-up at 1024 x 768, a session bus: the game against $reference, $startupPairs pairs"
+    dbus-run-session -- "$build/bench/StartupBench" "$startupPairs" 2 "$build/tarvek2000" "$build/bench/$reference" 2>"$scratch/bus.err"
+    grep -v -e 'fd limit' -e '^$' "$scratch/bus.err" >&2
+  else
+    echo "== start-up with a session bus: skipped, dbus-run-session is missing (Debian package dbus)"
+  fi
+}
+startup MinimalQt
 # MinimalQt shows no text and so never starts the font system, which any
 # window with a caption needs; this reference pays for that and nothing more.
-echo "== start-up at 1024 x 768: the game against MinimalQtWithText, $startupPairs pairs"
-"$build/bench/StartupBench" "$startupPairs" 2 "$build/tarvek2000" "$build/bench/MinimalQtWithText"
+startup MinimalQtWithText
 
 echo "== play at 1024 x 768, $pairs pairs"
 "$build/bench/PlayBench" "$pairs" beep countup sweep 2>"$scratch/play0.err"

@@ -17,6 +17,8 @@ packages=(
   # on a session bus), input, window-manager commands and screenshots.
   xvfb openbox metacity xfwm4 xfconf kwin-x11 kwin-style-breeze
   xdotool wmctrl x11-utils imagemagick
+  # A Wayland compositor nested on the virtual screen, with its X server.
+  weston xwayland
   # A match played to its end with a fixed angle: the time of day held still.
   faketime
   # ... and heard through the accessibility bus, as a screen reader hears it.

@@ -358,6 +358,8 @@ void TForm::Show() {
         shownBefore_ = true;
         // A fixed-size window cannot be maximized by a window manager; such
         // a window is given bounds that cover the screen instead.
+        if (owner_ && PeerOf(*owner_).isVisible())
+            WindowManager().KeepAbove(peer, PeerOf(*owner_));
         if (windowState_ == TWindowState::wsMaximized && !peer.FixedSize())
             peer.showMaximized();
         else
@@ -371,6 +373,18 @@ void TForm::Show() {
     peer.activateWindow();
     TWindowKeeper::Installed().FormBroughtToFront(*this);
     ReportInputAcceptance();
+}
+
+// A window shown already is shown anew: the desktop reads what it is asked
+// when the window appears.
+void TForm::StandOver(TForm& owner) {
+    owner_ = &owner;
+    Peer& peer = PeerOf(*this);
+    const Peer& over = PeerOf(owner);
+    if (peer.isVisible() && over.isVisible() && WindowManager().KeepAbove(peer, over)) {
+        peer.hide();
+        peer.show();
+    }
 }
 
 void TForm::Hide() {

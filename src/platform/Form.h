@@ -75,6 +75,10 @@ public:
     // active window of the program.
     void Show() override;
     void Hide() override;
+    // The window belongs over the given one (a small window over the one it
+    // was opened from): where the desktop places and stacks the windows
+    // itself, it is asked to keep this one above that one.
+    void StandOver(TForm& owner);
 
     // A window's bounds are its outer frame in screen pixels, as the program
     // set them. Each window's own frame is known only once the window
@@ -167,6 +171,7 @@ private:
     bool designVisible_ = false;
     bool shownBefore_ = false;
     bool enabled_ = true;
+    TForm* owner_ = nullptr;
     bool holdingFonts_ = true;
     bool built_ = false;
     std::vector<TControl*> heldFonts_;

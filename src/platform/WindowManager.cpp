@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 #include <array>
 #include <chrono>
@@ -155,6 +156,33 @@ public:
         xcb_flush(connection_);
     }
 
+    bool KeepAbove(QWidget& window, const QWidget& owner) override {
+        if (!WindowManagerKeepsNoStackingList())
+            return false;
+        const auto ownerId = static_cast<xcb_window_t>(owner.winId());
+        window.winId();
+        // Qt clears the property each time it shows a window of an ordinary
+        // kind, after it has told that the window became visible: it is
+        // written right after that, before the window manager can read it.
+        QObject::connect(
+            window.windowHandle(), &QWindow::visibleChanged, window.windowHandle(),
+            [this, &window, ownerId](bool visible) {
+                if (!visible)
+                    return;
+                QMetaObject::invokeMethod(
+                    window.windowHandle(),
+                    [this, &window, ownerId] {
+                        xcb_change_property(connection_, XCB_PROP_MODE_REPLACE,
+                            static_cast<xcb_window_t>(window.winId()), XCB_ATOM_WM_TRANSIENT_FOR,
+                            XCB_ATOM_WINDOW, 32, 1, &ownerId);
+                        xcb_flush(connection_);
+                    },
+                    Qt::QueuedConnection);
+            },
+            Qt::SingleShotConnection);
+        return true;
+    }
+
     std::vector<QWidget*> Stacked(const std::vector<QWidget*>& windows) const override {
         std::vector<QWidget*> stacked;
         for (const std::uint32_t id : Property(connection_, root_, stacking_, 4096)) {
@@ -239,6 +267,18 @@ private:
         return QMargins(side(frame[0]), side(frame[2]), side(frame[1]), side(frame[3]));
     }
 
+    // A window manager runs (with none, nothing reads the property) and
+    // tells no stacking order.
+    bool WindowManagerKeepsNoStackingList() const {
+        static const xcb_atom_t check = Atom(connection_, "_NET_SUPPORTING_WM_CHECK");
+        static const xcb_atom_t supportedAtom = Atom(connection_, "_NET_SUPPORTED");
+        if (Property(connection_, root_, check, 1).empty())
+            return false;
+        const std::vector<std::uint32_t> supported
+            = Property(connection_, root_, supportedAtom, 1024);
+        return std::find(supported.begin(), supported.end(), stacking_) == supported.end();
+    }
+
     void SendToWindowManager(
         xcb_window_t window, xcb_atom_t type, std::array<std::uint32_t, 4> data) const {
         xcb_client_message_event_t message {};
@@ -289,6 +329,17 @@ void TWindowManager::RequestTitleBarButtons(const QWidget&, TitleBarButtons, boo
 
 void TWindowManager::Raise(QWidget& window) {
     window.raise();
+}
+
+// On Wayland a window's place is the compositor's to choose; a transient
+// parent is what a program may say.
+bool TWindowManager::KeepAbove(QWidget& window, const QWidget& owner) {
+    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))
+        || !owner.windowHandle())
+        return false;
+    window.winId();
+    window.windowHandle()->setTransientParent(owner.windowHandle());
+    return true;
 }
 
 std::vector<QWidget*> TWindowManager::Stacked(const std::vector<QWidget*>&) const {

@@ -16,4 +16,9 @@ void CreateGameWindows() {
     Application->CreateForm(Form1);
     Application->CreateForm(Form3);
     Application->CreateForm(Form5);
+    // Each window is opened from the one it stands over.
+    Form4->StandOver(*Form2);
+    Form3->StandOver(*Form2);
+    Form1->StandOver(*Form2);
+    Form5->StandOver(*Form1);
 }

@@ -43,6 +43,16 @@ public:
 
     // Raises the window above the others (the window manager may refuse).
     virtual void Raise(QWidget& window);
+    // Asks the desktop to keep the window above the given one of the
+    // program, and to leave it the keyboard when that one is clicked, where
+    // the program can neither place nor raise its windows: natively on
+    // Wayland, as the window's transient parent, and under an X11 window
+    // manager that keeps no stacking list (weston's), as WM_TRANSIENT_FOR.
+    // Elsewhere the program keeps the window in use on top itself, and a
+    // window manager would place and stack such a window by rules of its
+    // own, so nothing is asked. Runs before the window is shown; true when
+    // asked, so that a window shown already is to be shown anew.
+    virtual bool KeepAbove(QWidget& window, const QWidget& owner);
     // The given windows that the window manager stacks, bottom first.
     virtual std::vector<QWidget*> Stacked(const std::vector<QWidget*>& windows) const;
     // Rolled up to its title bar ("shaded"), and the way back.
