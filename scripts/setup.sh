@@ -8,6 +8,8 @@ packages=(
   librsvg2-bin desktop-file-utils appstream groff-base file dpkg-dev
   qt6-base-dev qt6-base-private-dev qt6-tools-dev qt6-l10n-tools qt6-wayland libxcb1-dev libgtest-dev libcanberra-dev
   fonts-wine fonts-liberation2 fonts-dejavu-core sound-theme-freedesktop
+  # Qt's own texts (a text box's menu, the reasons in messages) in Dutch.
+  qt6-translations-l10n
   # The desktop tests: a virtual screen, the common window managers (xfwm4
   # keeps its settings through xfconf, kwin draws its frames with breeze, both
   # on a session bus), input, window-manager commands and screenshots.

@@ -1,6 +1,8 @@
 #include "frame/start/Settings.h"
 
 #include "frame/start/Identity.h"
+#include "frame/start/QtTexts.h"
+#include "frame/start/SettingsFile.h"
 #include "match/MatchState.h"
 #include "platform/Sound.h"
 #include "platform/Translation.h"
@@ -9,9 +11,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
-#include <QSettings>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 
 namespace {
 
@@ -66,6 +68,58 @@ QString Or(const char* value, const char* otherwise) {
     return QString::fromLocal8Bit(value && *value ? value : otherwise);
 }
 
+// The setting a key names, whichever of its names it is written with: a key
+// set twice under two names is still set twice.
+QString SameSetting(const QString& key) {
+    switch (SettingNamed(key)) {
+    case Setting::Target:
+        return QStringLiteral("doel");
+    case Setting::Sound:
+        return QStringLiteral("geluid");
+    case Setting::Language:
+        return QStringLiteral("taal");
+    case Setting::None:
+        break;
+    }
+    return key.trimmed().toLower();
+}
+
+// A file's first problems, then one line for the rest: a wrong file (a
+// program, a picture) has a problem on nearly every line.
+constexpr std::size_t ProblemsShownPerFile = 5;
+void KeepTheFirstFew(std::vector<SettingsProblem>& problems, const std::string& path) {
+    if (problems.size() <= ProblemsShownPerFile + 1)
+        return;
+    const std::size_t all = problems.size();
+    problems.resize(ProblemsShownPerFile);
+    problems.push_back({SettingsProblem::Kind::MoreProblems, path, std::to_string(all),
+        std::to_string(all - ProblemsShownPerFile)});
+}
+
+// A key, a value or a line of a file as a message shows it: at most a short
+// line's worth, with every character a terminal would act on written out
+// (\t, \x1b, \u202e), so that a wrong file prints as plain text.
+constexpr qsizetype LongestShown = 40;
+QString Shown(const QString& text, qsizetype longest = LongestShown) {
+    QString shown;
+    qsizetype characters = 0;
+    for (const char32_t c : text.toUcs4()) {
+        if (++characters > longest)
+            return shown + QChar(0x2026); // …
+        if (c == '\t')
+            shown += QLatin1String("\\t");
+        else if (c == '\r')
+            shown += QLatin1String("\\r");
+        else if (c < 0x20 || c == 0x7f)
+            shown += QStringLiteral("\\x%1").arg(uint(c), 2, 16, QChar('0'));
+        else if (!QChar::isPrint(c))
+            shown += QStringLiteral("\\u%1").arg(uint(c), 4, 16, QChar('0'));
+        else
+            shown += QString::fromUcs4(&c, 1);
+    }
+    return shown;
+}
+
 // "tarvek2000/tarvek2000.conf" in a configuration folder.
 std::string FileIn(const QString& folder) {
     return (folder + '/' + ProgramName + '/' + ProgramName + ".conf").toStdString();
@@ -74,9 +128,9 @@ std::string FileIn(const QString& folder) {
 } // namespace
 
 void SetFromText(SettingsLayer& layer, const QString& key, const QString& value,
-    const std::string& source, std::vector<SettingsProblem>& problems) {
+    const std::string& source, std::vector<SettingsProblem>& problems, int line) {
     const auto problem = [&](SettingsProblem::Kind kind) {
-        problems.push_back({kind, source, key.toStdString(), value.toStdString()});
+        problems.push_back({kind, source, key.toStdString(), value.toStdString(), line});
     };
     switch (SettingNamed(key)) {
     case Setting::Target:
@@ -105,31 +159,24 @@ void SetFromText(SettingsLayer& layer, const QString& key, const QString& value,
 
 SettingsLayer ReadSettingsFile(const std::string& path, std::vector<SettingsProblem>& problems) {
     SettingsLayer layer;
-    const QString file = QString::fromStdString(path);
-    if (!QFileInfo::exists(file))
-        return layer;
-    // QSettings reads what it cannot open as an empty file; open it first
-    // to say why.
-    QFile readable(file);
-    if (!readable.open(QIODevice::ReadOnly)) {
-        problems.push_back(
-            {SettingsProblem::Kind::Unreadable, path, "", readable.errorString().toStdString()});
-        return layer;
+    std::vector<SettingsProblem> found;
+    if (const auto contents = SettingsFileContents(path, found)) {
+        // The last good value counts, as with an option given twice, but
+        // the earlier one was meant for something too: both lines are named.
+        std::map<QString, int> firstLine;
+        for (const SettingsLine& line : SettingsLines(*contents, path, found)) {
+            const auto [first, isNew] = firstLine.try_emplace(SameSetting(line.Key), line.Number);
+            if (!isNew) {
+                SettingsProblem twice {SettingsProblem::Kind::SetTwice, path,
+                    line.Key.toStdString(), line.Value.toStdString(), line.Number};
+                twice.EarlierLine = first->second;
+                found.push_back(twice);
+            }
+            SetFromText(layer, line.Key, line.Value, path, found, line.Number);
+        }
     }
-    readable.close();
-    const QSettings settings(file, QSettings::IniFormat);
-    if (settings.status() != QSettings::NoError) {
-        problems.push_back({SettingsProblem::Kind::Malformed, path, "", ""});
-        return layer;
-    }
-    for (const QString& key : settings.allKeys()) {
-        const QVariant value = settings.value(key);
-        // "a, b" reads as a list; it is reported as written.
-        const QString text = value.typeId() == QMetaType::QStringList
-            ? value.toStringList().join(", ")
-            : value.toString();
-        SetFromText(layer, key, text, path, problems);
-    }
+    KeepTheFirstFew(found, path);
+    problems.insert(problems.end(), found.begin(), found.end());
     return layer;
 }
 
@@ -178,39 +225,78 @@ QStringList DesktopLanguages() {
 }
 
 std::string DescribeProblem(const SettingsProblem& problem) {
-    const QString source = problem.Source.empty() ? TrQ("Settings", "opdrachtregel")
-                                                  : QString::fromStdString(problem.Source);
-    const QString key = QString::fromStdString(problem.Key);
-    const QString value = QString::fromStdString(problem.Value);
+    using Kind = SettingsProblem::Kind;
+    QString source = problem.Source.empty() ? TrQ("Settings", "opdrachtregel")
+                                            : Shown(QString::fromStdString(problem.Source), 4096);
+    if (problem.Line > 0)
+        source += QStringLiteral(":%1").arg(problem.Line);
+    const QString key = Shown(QString::fromStdString(problem.Key));
+    const QString value = Shown(QString::fromStdString(problem.Value));
+    const QString reason = ReadingError(problem.Error);
     QString line;
     switch (problem.What) {
-    case SettingsProblem::Kind::BadTarget:
+    case Kind::BadTarget:
         line = TrQ(
             "Settings", "%1=%2 wordt niet gebruikt: het doel is een geheel getal van %3 tot %4")
                    .arg(key, value)
                    .arg(LowestTarget)
                    .arg(HighestTarget);
         break;
-    case SettingsProblem::Kind::BadSound:
+    case Kind::BadSound:
         line = TrQ("Settings", "%1=%2 wordt niet gebruikt: het geluid is aan of uit")
                    .arg(key, value);
         break;
-    case SettingsProblem::Kind::BadLanguage:
+    case Kind::BadLanguage:
         line = TrQ("Settings", "%1=%2 wordt niet gebruikt: de taal is nl of en").arg(key, value);
         break;
-    case SettingsProblem::Kind::UnknownKey:
+    case Kind::UnknownKey:
         line = TrQ("Settings", "onbekende instelling %1=%2 wordt niet gebruikt").arg(key, value);
         break;
-    case SettingsProblem::Kind::Unreadable:
+    case Kind::SetTwice:
+        line = TrQ("Settings", "%1 staat ook op regel %2; de laatste goede waarde telt")
+                   .arg(key)
+                   .arg(problem.EarlierLine);
+        break;
+    case Kind::MalformedLine:
+        line = TrQ(
+            "Settings", "deze regel is geen instelling (sleutel=waarde) en wordt niet gebruikt: %1")
+                   .arg(value);
+        break;
+    case Kind::Unreadable:
         line = TrQ("Settings",
             "kan het bestand niet lezen (%1); de instellingen erin worden niet "
             "gebruikt")
-                   .arg(value);
+                   .arg(reason);
         break;
-    case SettingsProblem::Kind::Malformed:
+    case Kind::FolderUnreadable:
+        line = TrQ(
+            "Settings", "kan de map niet lezen (%1); de instellingen erin worden niet gebruikt")
+                   .arg(reason);
+        break;
+    case Kind::Folder:
+        line = TrQ(
+            "Settings", "dit is een map, geen instellingenbestand; er wordt niets uit gelezen");
+        break;
+    case Kind::Pipe:
+        line = TrQ("Settings", "dit is een pipe, geen gewoon bestand; er wordt niets uit gelezen");
+        break;
+    case Kind::Device:
+        line = TrQ(
+            "Settings", "dit is een apparaat, geen gewoon bestand; er wordt niets uit gelezen");
+        break;
+    case Kind::NotAFile:
+        line = TrQ("Settings", "dit is geen gewoon bestand; er wordt niets uit gelezen");
+        break;
+    case Kind::TooLarge:
         line = TrQ("Settings",
-            "het bestand is geen instellingenbestand; de instellingen erin worden "
-            "niet gebruikt");
+            "het bestand is %1 kB, groter dan de %2 kB van een instellingenbestand; er wordt "
+            "niets uit gelezen")
+                   .arg((std::stoll(problem.Value) + 1023) / 1024)
+                   .arg(LargestSettingsFile / 1024);
+        break;
+    case Kind::MoreProblems:
+        line = TrQ("Settings", "niet getoond: nog %1 van de %2 problemen in dit bestand")
+                   .arg(value, key);
         break;
     }
     return QStringLiteral("%1: %2: %3.\n").arg(ProgramName, source, line).toStdString();
@@ -230,6 +316,7 @@ void ReportProblems(const std::vector<SettingsProblem>& problems) {
 }
 
 bool UseLanguage(const std::string& language) {
+    UseQtTexts(language);
     if (language == "nl")
         return LoadTranslation({});
     const QString file
