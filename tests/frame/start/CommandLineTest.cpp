@@ -51,14 +51,16 @@ TEST(CommandLineOptions, HelpAndVersionAnswerOnStandardOutputAndEndTheProgram) {
         EXPECT_EQ(read.ExitCode, 0) << help;
         EXPECT_EQ(read.Error, "") << help;
         EXPECT_EQ(read.Output.rfind("Gebruik: tarvek2000 [opties]\n", 0), 0u) << read.Output;
-        for (const char* line : {"  -h, --help                   Toont deze hulp.\n",
-                 "  -v, --version                Toont het versienummer.\n",
-                 "  --stil, --quiet              Speelt zonder piepjes, voor een stille klas.\n",
-                 "  --doel, --target <punten>    Speelt tot dit aantal punten, van 50 tot 1000 "
-                 "(nu 250).\n",
-                 "  --geluid, --sound <aan|uit>  Speelt met of zonder piepjes (nu aan).\n",
-                 "  --taal, --language <nl|en>   De taal van het spel (nu nl).\n",
-                 "met een regel per instelling: doel=100, geluid=uit of taal=en. De\n"})
+        for (const std::string& line :
+            std::vector<std::string> {"  -h, --help                   Toont deze hulp.\n",
+                "  -v, --version                Toont het versienummer.\n",
+                "  --stil, --quiet              Speelt zonder piepjes, voor een stille klas.\n",
+                "  --doel, --target <punten>    Speelt tot dit aantal punten, van 50 tot 1000 "
+                "(nu "
+                    + std::to_string(MatchRules {}.Target) + ").\n",
+                "  --geluid, --sound <aan|uit>  Speelt met of zonder piepjes (nu aan).\n",
+                "  --taal, --language <nl|en>   De taal van het spel (nu nl).\n",
+                "met een regel per instelling: doel=100, geluid=uit of taal=en. De\n"})
             EXPECT_NE(read.Output.find(line), std::string::npos) << line << read.Output;
         // Both settings files are named where they are.
         for (const std::string& file : SettingsFiles())

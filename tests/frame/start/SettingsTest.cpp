@@ -83,6 +83,8 @@ protected:
 // number, an unknown key and an unreadable file: the value in force and the
 // message, which names the source, the key and the value.
 TEST_F(SettingsSources, TheCommandLineWinsOverTheUsersFileOverTheComputersAndBadValuesAreNamed) {
+    // A row whose target is left as it is.
+    const int Default = MatchRules {}.Target;
     const struct {
         const char* Row;
         QStringList Arguments;
@@ -93,20 +95,20 @@ TEST_F(SettingsSources, TheCommandLineWinsOverTheUsersFileOverTheComputersAndBad
         std::string Language;
         std::string Message; // with USER and SYSTEM for the files' paths
     } rows[] = {
-        {"nothing set", {}, Absent, Absent, 250, true, "", ""},
+        {"nothing set", {}, Absent, Absent, Default, true, "", ""},
         {"system file good", {}, Absent, {{"doel=100", "geluid=uit", "taal=en"}}, 100, false, "en",
             ""},
         {"system file, English keys", {}, Absent, {{"[General]", "target=120", "sound=off"}}, 120,
             false, "", ""},
-        {"system file out of range", {}, Absent, {{"doel=5000"}}, 250, true, "",
+        {"system file out of range", {}, Absent, {{"doel=5000"}}, Default, true, "",
             "tarvek2000: SYSTEM:1: doel=5000 wordt niet gebruikt: het doel is een geheel getal van "
             "50 tot 1000.\n"},
-        {"system file not a number", {}, Absent, {{"doel=abc"}}, 250, true, "",
+        {"system file not a number", {}, Absent, {{"doel=abc"}}, Default, true, "",
             "tarvek2000: SYSTEM:1: doel=abc wordt niet gebruikt: het doel is een geheel getal van "
             "50 tot 1000.\n"},
         {"system file unknown key", {}, Absent, {{"snelheid=hoog", "doel=100"}}, 100, true, "",
             "tarvek2000: SYSTEM:1: onbekende instelling snelheid=hoog wordt niet gebruikt.\n"},
-        {"system file unreadable", {}, Absent, {{}, true}, 250, true, "",
+        {"system file unreadable", {}, Absent, {{}, true}, Default, true, "",
             "tarvek2000: SYSTEM: dit is een map, geen instellingenbestand; er wordt niets uit "
             "gelezen.\n"},
         {"user file good, over the system's", {}, {{"doel=150", "taal=nl"}},
@@ -115,9 +117,9 @@ TEST_F(SettingsSources, TheCommandLineWinsOverTheUsersFileOverTheComputersAndBad
             true, "",
             "tarvek2000: USER:1: doel=49 wordt niet gebruikt: het doel is een geheel getal van 50 "
             "tot 1000.\n"},
-        {"user file not a number", {}, {{"geluid=hard"}}, Absent, 250, true, "",
+        {"user file not a number", {}, {{"geluid=hard"}}, Absent, Default, true, "",
             "tarvek2000: USER:1: geluid=hard wordt niet gebruikt: het geluid is aan of uit.\n"},
-        {"user file unknown key", {}, {{"kleur=rood"}}, Absent, 250, true, "",
+        {"user file unknown key", {}, {{"kleur=rood"}}, Absent, Default, true, "",
             "tarvek2000: USER:1: onbekende instelling kleur=rood wordt niet gebruikt.\n"},
         {"user file unreadable: the system's counts", {}, {{}, true}, {{"doel=100"}}, 100, true, "",
             "tarvek2000: USER: dit is een map, geen instellingenbestand; er wordt niets uit "
@@ -126,16 +128,16 @@ TEST_F(SettingsSources, TheCommandLineWinsOverTheUsersFileOverTheComputersAndBad
             {{"doel=150", "taal=nl"}}, {{"doel=100"}}, 80, false, "en", ""},
         {"command line English names", {"--target", "1000", "--language", "nl", "--sound", "on"},
             {{"geluid=uit"}}, Absent, 1000, true, "nl", ""},
-        {"command line --stil over a file's sound", {"--stil"}, {{"geluid=aan"}}, Absent, 250,
+        {"command line --stil over a file's sound", {"--stil"}, {{"geluid=aan"}}, Absent, Default,
             false, "", ""},
         {"command line out of range: the file's counts", {"--doel", "5000"}, {{"doel=150"}}, Absent,
             150, true, "",
             "tarvek2000: opdrachtregel: --doel=5000 wordt niet gebruikt: het doel is een geheel "
             "getal van 50 tot 1000.\n"},
-        {"command line not a number", {"--target=abc"}, Absent, Absent, 250, true, "",
+        {"command line not a number", {"--target=abc"}, Absent, Absent, Default, true, "",
             "tarvek2000: opdrachtregel: --target=abc wordt niet gebruikt: het doel is een geheel "
             "getal van 50 tot 1000.\n"},
-        {"command line unknown language", {"--taal", "de"}, Absent, Absent, 250, true, "",
+        {"command line unknown language", {"--taal", "de"}, Absent, Absent, Default, true, "",
             "tarvek2000: opdrachtregel: --taal=de wordt niet gebruikt: de taal is nl of en.\n"},
         {"the lowest and highest targets", {"--doel", "50"}, {{"doel=1000"}}, Absent, 50, true, "",
             ""},
@@ -425,7 +427,7 @@ TEST(ApplyingSettings, SetsTheTargetAndTheSound) {
     ApplySettings({});
     Beep();
     EXPECT_EQ(beeps, 1);
-    EXPECT_EQ(Match.Rules.Target, 250);
+    EXPECT_EQ(Match.Rules.Target, MatchRules {}.Target);
     SetBeepPlayer([] {});
 }
 
