@@ -20,7 +20,7 @@ set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
     "Tarvek schatten teaches children to estimate the size of angles. The game
 draws an angle, two players sharing one screen each estimate it in degrees,
 and a red protractor measures it; the closer estimate scores more. The
-first player to reach 250 points wins, or the target a school sets for
+first player to reach ${TARVEK_TARGET} points wins, or the target a school sets for
 every computer in /etc/xdg/tarvek2000/tarvek2000.conf.
 
 The interface is in Dutch or English, after the desktop's language. The
@@ -28,10 +28,12 @@ game can be started without any sound for a quiet classroom.")
 
 # The libraries the program links come from dpkg-shlibdeps; what it only
 # opens at run time is named here: the fonts its windows are designed in,
-# the sound library it loads on the first beep, and the bell sound it plays.
+# the sound library it loads on the first beep, the bell sound it plays, and
+# Qt's own translations, for Qt's texts (a text box's menu, the reasons in
+# its messages) in the game's language.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "fonts-wine, fonts-liberation2, fonts-dejavu-core, libcanberra0, sound-theme-freedesktop")
+    "fonts-wine, fonts-liberation2, fonts-dejavu-core, libcanberra0, sound-theme-freedesktop, qt6-translations-l10n")
 # A Wayland desktop without X11 compatibility needs Qt's Wayland platform.
 # No sound server is pulled in: where there is none the game rings the
 # display's bell. A desktop that has PulseAudio or PipeWire already has this

@@ -12,6 +12,8 @@ packages=(
   fonts-wine fonts-liberation2 fonts-dejavu-core sound-theme-freedesktop
   # The web page carries those fonts cut down to the characters it shows.
   python3-fonttools
+  # Qt's own texts (a text box's menu, the reasons in messages) in Dutch.
+  qt6-translations-l10n
   # The desktop tests: a virtual screen, the common window managers (xfwm4
   # keeps its settings through xfconf, kwin draws its frames with breeze, both
   # on a session bus), input, window-manager commands and screenshots.

@@ -382,8 +382,40 @@ Qt options such as -platform and -style are passed on to Qt.
         <translation>cannot read the file (%1); the settings in it are not used</translation>
     </message>
     <message>
-        <source>het bestand is geen instellingenbestand; de instellingen erin worden niet gebruikt</source>
-        <translation>the file is not a settings file; the settings in it are not used</translation>
+        <source>%1 staat ook op regel %2; de laatste goede waarde telt</source>
+        <translation>%1 is also set on line %2; the last good value counts</translation>
+    </message>
+    <message>
+        <source>deze regel is geen instelling (sleutel=waarde) en wordt niet gebruikt: %1</source>
+        <translation>this line is not a setting (key=value) and is not used: %1</translation>
+    </message>
+    <message>
+        <source>kan de map niet lezen (%1); de instellingen erin worden niet gebruikt</source>
+        <translation>cannot read the folder (%1); the settings in it are not used</translation>
+    </message>
+    <message>
+        <source>dit is een map, geen instellingenbestand; er wordt niets uit gelezen</source>
+        <translation>this is a folder, not a settings file; nothing is read from it</translation>
+    </message>
+    <message>
+        <source>dit is een pipe, geen gewoon bestand; er wordt niets uit gelezen</source>
+        <translation>this is a pipe, not a regular file; nothing is read from it</translation>
+    </message>
+    <message>
+        <source>dit is een apparaat, geen gewoon bestand; er wordt niets uit gelezen</source>
+        <translation>this is a device, not a regular file; nothing is read from it</translation>
+    </message>
+    <message>
+        <source>dit is geen gewoon bestand; er wordt niets uit gelezen</source>
+        <translation>this is not a regular file; nothing is read from it</translation>
+    </message>
+    <message>
+        <source>het bestand is %1 kB, groter dan de %2 kB van een instellingenbestand; er wordt niets uit gelezen</source>
+        <translation>the file is %1 kB, larger than the %2 kB of a settings file; nothing is read from it</translation>
+    </message>
+    <message>
+        <source>niet getoond: nog %1 van de %2 problemen in dit bestand</source>
+        <translation>not shown: %1 more of the %2 problems in this file</translation>
     </message>
 </context>
 <context>

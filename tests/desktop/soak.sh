@@ -49,6 +49,19 @@ program_windows() {
 start_screen "$size" || fail "Xvfb did not start"
 start_window_manager "$wm" || fail "$wm did not start: $(cat "$work/wm.log")"
 
+# The soak judges the game, not the machine it runs on. Its ALSA has no
+# configuration, so no device: the beeps ring the display's bell, as on a
+# machine without a sound card, and no plugin is loaded. A desktop's default
+# device may be a sound server's plugin (pipewire-alsa, GNOME's default),
+# which without its server keeps 16,909 bytes in its globals and unloads
+# itself before the leak check, so the report cannot even be suppressed by
+# library: its frames belong to no module any more. And it plays on a
+# session bus of its own, where no screen reader listens: a user's screen
+# reader would be typed at by the random keys, and Qt's accessibility bridge
+# keeps copies of key events still waiting for the reader at exit.
+export ALSA_CONFIG_PATH=/dev/null
+session_bus
+
 start_game() {
     "$game" >"$work/game.log" 2>&1 &
     game_pid=$!

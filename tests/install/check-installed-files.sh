@@ -28,7 +28,9 @@ appstreamcli validate --no-net --no-color "$share/metainfo/$app_id.metainfo.xml"
 # The entry starts the installed program by its name, with its own icon.
 grep -qx "Exec=tarvek2000" "$desktop" || fail "Exec line of $desktop"
 grep -qx "Icon=$app_id" "$desktop" || fail "Icon line of $desktop"
-answer=$("$root/usr/bin/tarvek2000" --version) || fail "tarvek2000 --version"
+# No settings file of this machine is read: a pipe there would block.
+answer=$(XDG_CONFIG_HOME="$root/nowhere" XDG_CONFIG_DIRS="$root/nowhere" \
+  "$root/usr/bin/tarvek2000" --version) || fail "tarvek2000 --version"
 [ "$answer" = "tarvek2000 $version" ] || fail "tarvek2000 --version said '$answer'"
 
 # The icon: the drawing itself, and each rendering at its directory's size.
@@ -84,7 +86,7 @@ if (cd "$build" && cpack -G DEB -B "$packages" >"$build/package-check.log" 2>&1)
       grep -Eq "(^|[ ,|])$server([ ,(|]|$)" <<<"$value" && fail "$field brings $server: $value"
     done
   done
-  for needed in libcanberra0 sound-theme-freedesktop; do
+  for needed in libcanberra0 sound-theme-freedesktop qt6-translations-l10n; do
     dpkg-deb -f "$deb" Depends | grep -Eq "(^|[ ,])$needed([ ,(]|$)" || fail "Depends lacks $needed"
   done
   dpkg-deb -f "$deb" Suggests | grep -q libcanberra-pulse || fail "Suggests lacks libcanberra-pulse"

@@ -6,7 +6,7 @@
 
 // The windows speak `language` while this lives, and Dutch again after.
 // Tests run in Dutch unless they say otherwise, whatever the machine's
-// language, since the test programs load no translation of their own.
+// language: the test programs start in Dutch, Qt's texts included.
 class SpokenLanguage {
 public:
     explicit SpokenLanguage(const char* language) {

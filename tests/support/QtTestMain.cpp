@@ -1,3 +1,4 @@
+#include "frame/start/Settings.h"
 #include "platform/Application.h"
 #include "platform/Sound.h"
 
@@ -21,6 +22,8 @@ int main(int argc, char* argv[]) {
     }
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
+    // Dutch, the game's own language, with Qt's texts in Dutch too.
+    UseLanguage("nl");
     Application->Initialize();
     SetBeepPlayer([] {});
     return RUN_ALL_TESTS();

@@ -1,10 +1,13 @@
 #include "frame/start/CommandLine.h"
 
 #include "frame/start/Identity.h"
+#include "frame/start/QtTexts.h"
 #include "platform/Translation.h"
 #include "platform/qt/QtTranslation.h"
 
 #include <QCommandLineParser>
+#include <QRegularExpression>
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -129,6 +132,46 @@ QString TypedName(const QCommandLineOption& option, const QStringList& arguments
     return "--" + option.names().first();
 }
 
+// An argument that stands for an option rather than a value: it begins with
+// a dash and is not a number.
+bool IsOption(const QString& argument) {
+    bool number = false;
+    argument.toDouble(&number);
+    return argument.startsWith('-') && argument.size() > 1 && !number;
+}
+
+// A value missing after an option that needs one, or given to one that
+// takes none, worded as Qt words it. QCommandLineParser would take the
+// option after "--doel" as its value ("--doel --help" would start the game
+// to "--help"), and words its mistakes before the application, and with it
+// Qt's translation, exists.
+std::optional<QString> ValueMistake(
+    const QStringList& arguments, const std::vector<QCommandLineOption>& options) {
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        if (argument == "--")
+            break;
+        if (!IsOption(argument))
+            continue;
+        const QString typed = argument.section('=', 0, 0);
+        const QString name = QString(typed).remove(QRegularExpression("^-+"));
+        const auto option = std::find_if(options.begin(), options.end(),
+            [&](const QCommandLineOption& o) { return o.names().contains(name); });
+        if (option == options.end())
+            continue;
+        const bool takesValue = !option->valueName().isEmpty();
+        const bool valueGiven = argument.contains('=');
+        if (!takesValue && valueGiven)
+            return QtText("QCommandLineParser", "Unexpected value after '%1'.").arg(typed);
+        if (takesValue && !valueGiven) {
+            if (i + 1 == arguments.size() || IsOption(arguments[i + 1]))
+                return QtText("QCommandLineParser", "Missing value after '%1'.").arg(typed);
+            ++i;
+        }
+    }
+    return std::nullopt;
+}
+
 CommandLine Refusal(const QString& problem) {
     CommandLine refused;
     refused.ExitCode = UsageError;
@@ -145,19 +188,20 @@ CommandLine ReadCommandLine(const QStringList& arguments, const GameSettings& in
     // Qt's options have one dash and long names (-platform, -style); ours
     // read the same with one dash or two.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    std::vector<QCommandLineOption> all;
     for (const QCommandLineOption* option : options.Shown)
-        parser.addOption(*option);
+        all.push_back(*option);
     for (const QtOption& qt : QtOptions)
-        parser.addOption(
-            QCommandLineOption(qt.Name, QString(), qt.TakesValue ? "value" : QString()));
+        all.emplace_back(qt.Name, QString(), qt.TakesValue ? "value" : QString());
+    parser.addOptions({all.begin(), all.end()});
 
-    if (!parser.parse(arguments)) {
-        const QStringList unknown = parser.unknownOptionNames();
-        if (!unknown.isEmpty())
-            return Refusal(TrQ("CommandLine", "onbekende optie '%1'")
-                               .arg(AsTyped(unknown.first(), arguments)));
-        // A value missing after an option, or given to one that takes none.
-        QString problem = parser.errorText();
+    const bool parsed = parser.parse(arguments);
+    if (const QStringList unknown = parser.unknownOptionNames(); !unknown.isEmpty())
+        return Refusal(
+            TrQ("CommandLine", "onbekende optie '%1'").arg(AsTyped(unknown.first(), arguments)));
+    // A value missing after an option, or given to one that takes none.
+    if (const auto mistake = ValueMistake(arguments, all); mistake || !parsed) {
+        QString problem = mistake ? *mistake : parser.errorText();
         if (problem.endsWith('.'))
             problem.chop(1);
         return Refusal(TrQ("CommandLine", "fout in de opties: %1").arg(problem));

@@ -80,9 +80,9 @@ std::optional<std::string> LanguageFrom(const std::string& text) {
 } // namespace
 
 void SetFromText(SettingsLayer& layer, const std::string& key, const std::string& value,
-    const std::string& source, std::vector<SettingsProblem>& problems) {
+    const std::string& source, std::vector<SettingsProblem>& problems, int line) {
     const auto problem = [&](SettingsProblem::Kind kind) {
-        problems.push_back({kind, source, key, value});
+        problems.push_back({kind, source, key, value, line});
     };
     switch (SettingNamed(key)) {
     case Setting::Target:
@@ -109,6 +109,20 @@ void SetFromText(SettingsLayer& layer, const std::string& key, const std::string
     }
 }
 
+std::string SettingName(const std::string& key) {
+    switch (SettingNamed(key)) {
+    case Setting::Target:
+        return "doel";
+    case Setting::Sound:
+        return "geluid";
+    case Setting::Language:
+        return "taal";
+    case Setting::None:
+        break;
+    }
+    return Lower(Trimmed(key));
+}
+
 GameSettings CombineSettings(const std::vector<SettingsLayer>& layers) {
     GameSettings settings;
     // The least important first, so that each later one overrides it.
@@ -132,39 +146,77 @@ std::string ChooseLanguage(const std::string& setting, const std::vector<std::st
     return "nl";
 }
 
-std::string DescribeProblem(const SettingsProblem& problem, const std::string& commandLine) {
-    const std::string source = problem.Source.empty() ? commandLine : problem.Source;
+std::string DescribeProblem(
+    const SettingsProblem& problem, const std::string& commandLine, const std::string& reason) {
+    using Kind = SettingsProblem::Kind;
+    std::string source = problem.Source.empty() ? commandLine : problem.Source;
+    if (problem.Line > 0)
+        source += ":" + IntToStr(problem.Line);
     const std::string& key = problem.Key;
     const std::string& value = problem.Value;
     std::string line;
     switch (problem.What) {
-    case SettingsProblem::Kind::BadTarget:
+    case Kind::BadTarget:
         line = FormatText(
             Tr("Settings", "%1=%2 wordt niet gebruikt: het doel is een geheel getal van %3 tot %4"),
             {key, value, IntToStr(LowestTarget), IntToStr(HighestTarget)});
         break;
-    case SettingsProblem::Kind::BadSound:
+    case Kind::BadSound:
         line = FormatText(
             Tr("Settings", "%1=%2 wordt niet gebruikt: het geluid is aan of uit"), {key, value});
         break;
-    case SettingsProblem::Kind::BadLanguage:
+    case Kind::BadLanguage:
         line = FormatText(
             Tr("Settings", "%1=%2 wordt niet gebruikt: de taal is nl of en"), {key, value});
         break;
-    case SettingsProblem::Kind::UnknownKey:
+    case Kind::UnknownKey:
         line = FormatText(
             Tr("Settings", "onbekende instelling %1=%2 wordt niet gebruikt"), {key, value});
         break;
-    case SettingsProblem::Kind::Unreadable:
+    case Kind::SetTwice:
+        line = FormatText(Tr("Settings", "%1 staat ook op regel %2; de laatste goede waarde telt"),
+            {key, IntToStr(problem.EarlierLine)});
+        break;
+    case Kind::MalformedLine:
+        line = FormatText(Tr("Settings",
+                              "deze regel is geen instelling (sleutel=waarde) en wordt niet "
+                              "gebruikt: %1"),
+            {value});
+        break;
+    case Kind::Unreadable:
         line = FormatText(Tr("Settings",
                               "kan het bestand niet lezen (%1); de instellingen erin worden niet "
                               "gebruikt"),
-            {value});
+            {reason});
         break;
-    case SettingsProblem::Kind::Malformed:
-        line = Tr("Settings",
-            "het bestand is geen instellingenbestand; de instellingen erin worden "
-            "niet gebruikt");
+    case Kind::FolderUnreadable:
+        line = FormatText(
+            Tr("Settings", "kan de map niet lezen (%1); de instellingen erin worden niet gebruikt"),
+            {reason});
+        break;
+    case Kind::Folder:
+        line = Tr(
+            "Settings", "dit is een map, geen instellingenbestand; er wordt niets uit gelezen");
+        break;
+    case Kind::Pipe:
+        line = Tr("Settings", "dit is een pipe, geen gewoon bestand; er wordt niets uit gelezen");
+        break;
+    case Kind::Device:
+        line = Tr(
+            "Settings", "dit is een apparaat, geen gewoon bestand; er wordt niets uit gelezen");
+        break;
+    case Kind::NotAFile:
+        line = Tr("Settings", "dit is geen gewoon bestand; er wordt niets uit gelezen");
+        break;
+    case Kind::TooLarge:
+        line = FormatText(Tr("Settings",
+                              "het bestand is %1 kB, groter dan de %2 kB van een "
+                              "instellingenbestand; er wordt niets uit gelezen"),
+            {IntToStr((std::stoll(value) + 1023) / 1024), IntToStr(LargestSettingsFile / 1024)});
+        break;
+    case Kind::MoreProblems:
+        line = FormatText(Tr("Settings", "niet getoond: nog %1 van de %2 problemen in dit bestand"),
+            {value, key});
         break;
     }
     return std::string(ProgramName) + ": " + source + ": " + line + ".\n";

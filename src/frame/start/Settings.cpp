@@ -1,6 +1,8 @@
 #include "frame/start/Settings.h"
 
 #include "frame/start/Identity.h"
+#include "frame/start/QtTexts.h"
+#include "frame/start/SettingsFile.h"
 #include "platform/Translation.h"
 #include "platform/qt/QtTranslation.h"
 
@@ -8,14 +10,50 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
-#include <QSettings>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 
 namespace {
 
 QString Or(const char* value, const char* otherwise) {
     return QString::fromLocal8Bit(value && *value ? value : otherwise);
+}
+
+// A file's first problems, then one line for the rest: a wrong file (a
+// program, a picture) has a problem on nearly every line.
+constexpr std::size_t ProblemsShownPerFile = 5;
+void KeepTheFirstFew(std::vector<SettingsProblem>& problems, const std::string& path) {
+    if (problems.size() <= ProblemsShownPerFile + 1)
+        return;
+    const std::size_t all = problems.size();
+    problems.resize(ProblemsShownPerFile);
+    problems.push_back({SettingsProblem::Kind::MoreProblems, path, std::to_string(all),
+        std::to_string(all - ProblemsShownPerFile)});
+}
+
+// A key, a value or a line of a file as a message shows it: at most a short
+// line's worth, with every character a terminal would act on written out
+// (\t, \x1b, \u202e), so that a wrong file prints as plain text.
+constexpr qsizetype LongestShown = 40;
+QString Shown(const QString& text, qsizetype longest = LongestShown) {
+    QString shown;
+    qsizetype characters = 0;
+    for (const char32_t c : text.toUcs4()) {
+        if (++characters > longest)
+            return shown + QChar(0x2026); // …
+        if (c == '\t')
+            shown += QLatin1String("\\t");
+        else if (c == '\r')
+            shown += QLatin1String("\\r");
+        else if (c < 0x20 || c == 0x7f)
+            shown += QStringLiteral("\\x%1").arg(uint(c), 2, 16, QChar('0'));
+        else if (!QChar::isPrint(c))
+            shown += QStringLiteral("\\u%1").arg(uint(c), 4, 16, QChar('0'));
+        else
+            shown += QString::fromUcs4(&c, 1);
+    }
+    return shown;
 }
 
 // "tarvek2000/tarvek2000.conf" in a configuration folder.
@@ -26,37 +64,31 @@ std::string FileIn(const QString& folder) {
 } // namespace
 
 void SetFromText(SettingsLayer& layer, const QString& key, const QString& value,
-    const std::string& source, std::vector<SettingsProblem>& problems) {
-    SetFromText(layer, key.toStdString(), value.toStdString(), source, problems);
+    const std::string& source, std::vector<SettingsProblem>& problems, int line) {
+    SetFromText(layer, key.toStdString(), value.toStdString(), source, problems, line);
 }
 
 SettingsLayer ReadSettingsFile(const std::string& path, std::vector<SettingsProblem>& problems) {
     SettingsLayer layer;
-    const QString file = QString::fromStdString(path);
-    if (!QFileInfo::exists(file))
-        return layer;
-    // QSettings reads what it cannot open as an empty file; open it first
-    // to say why.
-    QFile readable(file);
-    if (!readable.open(QIODevice::ReadOnly)) {
-        problems.push_back(
-            {SettingsProblem::Kind::Unreadable, path, "", readable.errorString().toStdString()});
-        return layer;
+    std::vector<SettingsProblem> found;
+    if (const auto contents = SettingsFileContents(path, found)) {
+        // The last good value counts, as with an option given twice, but
+        // the earlier one was meant for something too: both lines are named.
+        std::map<std::string, int> firstLine;
+        for (const SettingsLine& line : SettingsLines(*contents, path, found)) {
+            const auto [first, isNew]
+                = firstLine.try_emplace(SettingName(line.Key.toStdString()), line.Number);
+            if (!isNew) {
+                SettingsProblem twice {SettingsProblem::Kind::SetTwice, path,
+                    line.Key.toStdString(), line.Value.toStdString(), line.Number};
+                twice.EarlierLine = first->second;
+                found.push_back(twice);
+            }
+            SetFromText(layer, line.Key, line.Value, path, found, line.Number);
+        }
     }
-    readable.close();
-    const QSettings settings(file, QSettings::IniFormat);
-    if (settings.status() != QSettings::NoError) {
-        problems.push_back({SettingsProblem::Kind::Malformed, path, "", ""});
-        return layer;
-    }
-    for (const QString& key : settings.allKeys()) {
-        const QVariant value = settings.value(key);
-        // "a, b" reads as a list; it is reported as written.
-        const QString text = value.typeId() == QMetaType::QStringList
-            ? value.toStringList().join(", ")
-            : value.toString();
-        SetFromText(layer, key, text, path, problems);
-    }
+    KeepTheFirstFew(found, path);
+    problems.insert(problems.end(), found.begin(), found.end());
     return layer;
 }
 
@@ -89,7 +121,12 @@ QStringList DesktopLanguages() {
 }
 
 std::string DescribeProblem(const SettingsProblem& problem) {
-    return DescribeProblem(problem, Tr("Settings", "opdrachtregel"));
+    SettingsProblem shown = problem;
+    shown.Source = Shown(QString::fromStdString(problem.Source), 4096).toStdString();
+    shown.Key = Shown(QString::fromStdString(problem.Key)).toStdString();
+    shown.Value = Shown(QString::fromStdString(problem.Value)).toStdString();
+    return DescribeProblem(
+        shown, Tr("Settings", "opdrachtregel"), ReadingError(problem.Error).toStdString());
 }
 
 GameSettings LoadSettings(const SettingsLayer& commandLine, const std::vector<std::string>& files,
@@ -106,6 +143,7 @@ void ReportProblems(const std::vector<SettingsProblem>& problems) {
 }
 
 bool UseLanguage(const std::string& language) {
+    UseQtTexts(language);
     if (language == "nl")
         return LoadTranslation({});
     const QString file

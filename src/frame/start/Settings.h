@@ -9,10 +9,12 @@
 
 // SetFromText for Qt's strings.
 void SetFromText(SettingsLayer& layer, const QString& key, const QString& value,
-    const std::string& source, std::vector<SettingsProblem>& problems);
+    const std::string& source, std::vector<SettingsProblem>& problems, int line = 0);
 
 // Reads one settings file (Qt's INI format, keys at the top or under
-// [General]). A file that does not exist sets nothing and is no problem.
+// [General]; SettingsFile.h reads it). A file that does not exist sets
+// nothing and is no problem. Of a file's problems the first few are kept,
+// then one that says how many more there are.
 SettingsLayer ReadSettingsFile(const std::string& path, std::vector<SettingsProblem>& problems);
 
 // The settings files, the one that counts most first: the user's, under
@@ -30,7 +32,9 @@ std::string ChooseLanguage(const std::string& setting, const QStringList& deskto
 QStringList DesktopLanguages();
 
 // One line for standard error, in the language in use, naming the source
-// (the command line, or a file), the key and the value.
+// (and a file's line), the key and the value, each shortened and with its
+// control characters written out, so that no file can flood a terminal or
+// send it codes.
 std::string DescribeProblem(const SettingsProblem& problem);
 
 // The settings in force: the command line's over the user's settings file
@@ -43,5 +47,6 @@ void ReportProblems(const std::vector<SettingsProblem>& problems);
 
 // Speaks this language ("nl" or "en") from now on: Dutch needs nothing, any
 // other takes its translation file, installed beside the program or in the
-// build. False when that cannot be found, and the game stays Dutch.
+// build. False when that cannot be found, and the game stays Dutch. Qt's own
+// texts follow too (QtTexts.h).
 bool UseLanguage(const std::string& language);

@@ -1,6 +1,7 @@
 #include "frame/start/CommandLine.h"
 #include "frame/start/Identity.h"
 #include "frame/start/PlatformChoice.h"
+#include "frame/start/QtTexts.h"
 #include "frame/start/Settings.h"
 #include "frame/start/Startup.h"
 #include "platform/Application.h"
@@ -88,6 +89,7 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     QApplication app(argc, argv);
+    InstallQtTexts();
     PresentToDesktop();
     ApplySettings(settings);
     Application->Initialize();

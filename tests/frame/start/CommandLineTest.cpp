@@ -51,14 +51,16 @@ TEST(CommandLineOptions, HelpAndVersionAnswerOnStandardOutputAndEndTheProgram) {
         EXPECT_EQ(read.ExitCode, 0) << help;
         EXPECT_EQ(read.Error, "") << help;
         EXPECT_EQ(read.Output.rfind("Gebruik: tarvek2000 [opties]\n", 0), 0u) << read.Output;
-        for (const char* line : {"  -h, --help                   Toont deze hulp.\n",
-                 "  -v, --version                Toont het versienummer.\n",
-                 "  --stil, --quiet              Speelt zonder piepjes, voor een stille klas.\n",
-                 "  --doel, --target <punten>    Speelt tot dit aantal punten, van 50 tot 1000 "
-                 "(nu 250).\n",
-                 "  --geluid, --sound <aan|uit>  Speelt met of zonder piepjes (nu aan).\n",
-                 "  --taal, --language <nl|en>   De taal van het spel (nu nl).\n",
-                 "met een regel per instelling: doel=100, geluid=uit of taal=en. De\n"})
+        for (const std::string& line :
+            std::vector<std::string> {"  -h, --help                   Toont deze hulp.\n",
+                "  -v, --version                Toont het versienummer.\n",
+                "  --stil, --quiet              Speelt zonder piepjes, voor een stille klas.\n",
+                "  --doel, --target <punten>    Speelt tot dit aantal punten, van 50 tot 1000 "
+                "(nu "
+                    + std::to_string(MatchRules {}.Target) + ").\n",
+                "  --geluid, --sound <aan|uit>  Speelt met of zonder piepjes (nu aan).\n",
+                "  --taal, --language <nl|en>   De taal van het spel (nu nl).\n",
+                "met een regel per instelling: doel=100, geluid=uit of taal=en. De\n"})
             EXPECT_NE(read.Output.find(line), std::string::npos) << line << read.Output;
         // Both settings files are named where they are.
         for (const std::string& file : SettingsFiles())
@@ -98,8 +100,12 @@ TEST(CommandLineOptions, RefuseWhatTheGameDoesNotKnowWithOneLineAndCodeTwo) {
         {{"-x"}, "onbekende optie '-x'"},
         {{"--stil", "--help", "--kleur=rood"}, "onbekende optie '--kleur'"},
         {{"spel"}, "onbekend argument 'spel'"},
-        {{"--stil=ja"}, "fout in de opties: Unexpected value after '--stil'"},
-        {{"-platform"}, "fout in de opties: Missing value after '-platform'"},
+        {{"--stil=ja"}, "fout in de opties: Onverwachte waarde na '--stil'"},
+        {{"-platform"}, "fout in de opties: Ontbrekende waarde na '-platform'"},
+        // An option is not taken as the value the one before it misses.
+        {{"--doel", "--help"}, "fout in de opties: Ontbrekende waarde na '--doel'"},
+        {{"-taal", "-stil"}, "fout in de opties: Ontbrekende waarde na '-taal'"},
+        {{"--geluid"}, "fout in de opties: Ontbrekende waarde na '--geluid'"},
     };
     for (const auto& c : cases) {
         const QStringList arguments = QStringList {"tarvek2000"} + c.Arguments;
@@ -110,6 +116,15 @@ TEST(CommandLineOptions, RefuseWhatTheGameDoesNotKnowWithOneLineAndCodeTwo) {
         EXPECT_EQ(
             read.Error, std::string("tarvek2000: ") + c.Problem + ". Zie: tarvek2000 --help\n");
     }
+}
+
+// A number is a value, even one that begins with a dash: it is refused as a
+// target, not as a missing value.
+TEST(CommandLineOptions, TakeANegativeNumberAsAValue) {
+    const CommandLine read = ReadCommandLine({"tarvek2000", "--doel", "-5"});
+    EXPECT_FALSE(read.ExitCode);
+    ASSERT_EQ(read.Problems.size(), 1u);
+    EXPECT_EQ(read.Problems.front().Value, "-5");
 }
 
 // The built program, run as a user runs it from a terminal.
@@ -192,6 +207,30 @@ TEST_F(TheProgram, EndsAtAnUnknownOptionWithOneLineAndCodeTwoBeforeAnyWindowOpen
     }
 }
 
+// Qt's own wording of a mistake comes in the desktop's language too, before
+// the game has an application object that Qt would look it up through.
+TEST_F(TheProgram, RefusesAMissingValueInTheDesktopsLanguage) {
+    const struct {
+        const char* Lang;
+        const char* Error;
+    } languages[] = {
+        {"nl_NL.UTF-8",
+            "tarvek2000: fout in de opties: Ontbrekende waarde na '--doel'. Zie: tarvek2000 "
+            "--help\n"},
+        {"en_GB.UTF-8",
+            "tarvek2000: error in the options: Missing value after '--doel'. See: tarvek2000 "
+            "--help\n"},
+    };
+    for (const auto& language : languages) {
+        SCOPED_TRACE(language.Lang);
+        const Run run = Start({"--doel", "--help"}, false, language.Lang);
+        ASSERT_TRUE(run.Finished);
+        EXPECT_EQ(run.ExitCode, 2);
+        EXPECT_EQ(run.Output, "");
+        EXPECT_EQ(run.Error, language.Error);
+    }
+}
+
 // Without a display the game says so in Dutch, like everything else it says.
 TEST_F(TheProgram, SaysInDutchThatItNeedsADisplay) {
     const Run run = Start({}, false);
@@ -226,7 +265,7 @@ TEST_F(TheProgram, StartsAfterOneLineAboutABadSettingsFile) {
     const std::string line = program.readLine().toStdString();
     EXPECT_EQ(line,
         "tarvek2000: " + config.filePath("etc/tarvek2000/tarvek2000.conf").toStdString()
-            + ": doel=abc wordt niet gebruikt: het doel is een geheel getal van 50 tot 1000.\n");
+            + ":1: doel=abc wordt niet gebruikt: het doel is een geheel getal van 50 tot 1000.\n");
     EXPECT_FALSE(program.waitForFinished(1'000));
     EXPECT_EQ(program.state(), QProcess::Running);
     program.kill();
