@@ -14,8 +14,6 @@
 #include <algorithm>
 
 namespace {
-TApplication TheApplication;
-
 bool IsPlayerInput(QEvent::Type type) {
     switch (type) {
     case QEvent::MouseButtonPress:
@@ -50,13 +48,16 @@ protected:
     }
 };
 
-void ShowErrorBox(const std::string& caption, const std::string& text) {
+} // namespace
+
+void TApplication::ShowErrorBox(const std::string& caption, const std::string& text) {
     QMessageBox box(QMessageBox::Critical, QString::fromStdString(caption),
         QString::fromStdString(text), QMessageBox::Ok);
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 
+namespace {
 // The designs name Windows fonts. Wine's TrueType versions of the sans-serif
 // ones live where fontconfig does not look, so they are registered here;
 // Times New Roman and Courier New resolve to their metric-compatible
@@ -135,8 +136,6 @@ void FollowWindowManager(
 }
 } // namespace
 
-TApplication* Application = &TheApplication;
-
 void TApplication::Initialize() {
     QApplication::setQuitOnLastWindowClosed(false);
     RegisterStandInFonts();
@@ -166,17 +165,6 @@ void TApplication::Run() {
 void TApplication::Terminate() {
     terminated_ = true;
     QCoreApplication::exit(0);
-}
-
-void TApplication::HandleException(const std::exception& error) {
-    std::string text = error.what();
-    if (text.empty() || text.back() != '.')
-        text += '.';
-    try {
-        (errorPresenter_ ? errorPresenter_ : ShowErrorBox)(Title(), text);
-    } catch (...) {
-        // Reporting must never fail in turn; the program goes on.
-    }
 }
 
 std::string TApplication::Title() const {

@@ -4,9 +4,15 @@
 
 #include <algorithm>
 
-// What the application object does alike on every platform: it makes the
-// windows, keeps the record of the one in use and the active one, and
-// ends the program when the main window closes.
+// What the application object does alike on every platform: it keeps the
+// windows, the order the program brought them to the front in, the active
+// window, and reports errors.
+
+namespace {
+TApplication TheApplication;
+} // namespace
+
+TApplication* Application = &TheApplication;
 
 TApplication::TApplication() {
     TWindowKeeper::Install(*this);
@@ -26,6 +32,17 @@ void TApplication::Adopt(std::unique_ptr<TForm> form) {
 
 void TApplication::ProcessMessages() {
     Clock().ProcessMessages();
+}
+
+void TApplication::HandleException(const std::exception& error) {
+    std::string text = error.what();
+    if (text.empty() || text.back() != '.')
+        text += '.';
+    try {
+        (errorPresenter_ ? errorPresenter_ : ErrorPresenter(ShowErrorBox))(Title(), text);
+    } catch (...) {
+        // Reporting must never fail in turn; the program goes on.
+    }
 }
 
 void TApplication::SetErrorPresenter(ErrorPresenter presenter) {

@@ -11,16 +11,12 @@
 #include <vector>
 
 namespace {
-TApplication TheApplication;
-
 // The open message boxes, the latest last: each is its OK button.
 std::vector<Page::Node>& OpenBoxes() {
     static std::vector<Page::Node> boxes;
     return boxes;
 }
 } // namespace
-
-TApplication* Application = &TheApplication;
 
 void TApplication::Initialize() {
     Page::Install();
@@ -54,17 +50,6 @@ void TApplication::Terminate() {
     terminated_ = true;
 }
 
-void TApplication::HandleException(const std::exception& error) {
-    std::string text = error.what();
-    if (text.empty() || text.back() != '.')
-        text += '.';
-    try {
-        (errorPresenter_ ? errorPresenter_ : ShowMessageBox)(Title(), text);
-    } catch (...) {
-        // Reporting must never fail in turn; the program goes on.
-    }
-}
-
 std::string TApplication::Title() const {
     return "tarvek2000";
 }
@@ -75,9 +60,9 @@ bool MessageBoxOpen() {
 
 // The desktop's message box, in the page: a stop sign, the message and OK,
 // the program's name as caption, in front of every window. The windows
-// take no input until OK is pressed (or Enter or Escape), and this waits
-// for that in a loop of its own, as the desktop's box does.
-void ShowMessageBox(const std::string& caption, const std::string& text) {
+// take no input until OK is pressed (or Escape), and this waits for that
+// in a loop of its own, as the desktop's box does.
+void TApplication::ShowErrorBox(const std::string& caption, const std::string& text) {
     const Page::Node box = Page::Create("div", Page::ScreenNode);
     Page::SetClass(box, "msgbox", true);
     Page::SetAttribute(box, "role", "alertdialog");

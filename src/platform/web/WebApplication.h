@@ -23,8 +23,6 @@ void SleepUntil(std::uint64_t deadlineMicroseconds);
 
 // While an error message is open, it takes all input and the windows wait.
 bool MessageBoxOpen();
-// Shows the message and returns once the player has pressed OK.
-void ShowMessageBox(const std::string& caption, const std::string& text);
 
 // The layout's screen size, fixed at start-up, and the page fitted to it.
 void MeasureScreen();
