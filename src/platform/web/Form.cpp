@@ -183,6 +183,12 @@ void TForm::Show() {
     FocusWindowInUse();
 }
 
+// The page stacks its windows itself, the window in use in front, so the
+// window it belongs over is only recorded.
+void TForm::StandOver(TForm& owner) {
+    owner_ = &owner;
+}
+
 void TForm::Hide() {
     Peer& peer = FormPeer(*this);
     if (peer.Hidden)
