@@ -1,8 +1,10 @@
+#include "board/BoardSpeech.h"
 #include "board/BoardTest.h"
 #include "board/tarvek.h"
 #include "match/MatchState.h"
 #include "support/DesignTable.h"
 
+#include <QLineEdit>
 #include <QSlider>
 #include <string>
 #include <vector>
@@ -123,10 +125,10 @@ TEST_F(BoardDesign, EstimateInputs) {
     };
     for (const auto& side : sides) {
         SCOPED_TRACE(side.Name);
-        EXPECT_EQ(side.Edit->maxLength(), 3);
+        EXPECT_EQ(WidgetOf<QLineEdit>(*side.Edit).maxLength(), 3);
         EXPECT_EQ(side.UpDown->Min(), 0);
         EXPECT_EQ(side.UpDown->Max(), 180);
-        const QSlider& slider = *side.Slider;
+        const QSlider& slider = WidgetOf<QSlider>(*side.Slider);
         EXPECT_EQ(slider.orientation(), Qt::Horizontal);
         EXPECT_EQ(slider.minimum(), 0);
         EXPECT_EQ(slider.maximum(), 180);
@@ -137,6 +139,29 @@ TEST_F(BoardDesign, EstimateInputs) {
         EXPECT_EQ(slider.tickPosition(), QSlider::TicksBelow);
         EXPECT_EQ(slider.singleStep(), 1);
         EXPECT_EQ(slider.pageStep(), side.PageSize);
+    }
+}
+
+// Names are told apart as a reader sees them, in any script: the same
+// letters in another case, or with spaces of any kind around them, are one
+// name, and the side is added.
+TEST(BoardSpeech, CallsPlayersWithTheSameNameInAnyScriptByTheirSide) {
+    const struct {
+        std::string Name;
+        std::string Other;
+        std::string Called;
+    } cases[] = {
+        {"Élise", " éLISE ", "Élise (links)"},
+        {"Ærø", "ærø", "Ærø (links)"},
+        {"Şule", "şULE", "Şule (links)"},
+        {"Ελένη", "ΕΛΈΝΗ", "Ελένη (links)"},
+        {"\u00A0Noor\u3000", "Bram", "Noor"},
+        {"Elise", "Élise", "Elise"},
+        {" \u00A0", "Bram", "speler links"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name + " / " + c.Other);
+        EXPECT_EQ(BoardSpeech::PlayerCalled(1, c.Name, c.Other), c.Called);
     }
 }
 

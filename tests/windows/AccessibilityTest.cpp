@@ -43,17 +43,17 @@ void Walk(QAccessibleInterface* node, std::vector<ReadControl>& found, bool focu
     }
 }
 
-std::vector<ReadControl> FocusableControls(QWidget* window) {
+std::vector<ReadControl> FocusableControls(TestWidget window) {
     std::vector<ReadControl> found;
-    Walk(QAccessible::queryAccessibleInterface(window), found, true);
+    Walk(QAccessible::queryAccessibleInterface(window.Widget), found, true);
     return found;
 }
 
-ReadControl AsRead(QWidget* control) {
+ReadControl AsRead(TestWidget control) {
     std::vector<ReadControl> found;
-    Walk(QAccessible::queryAccessibleInterface(control->window()), found, false);
+    Walk(QAccessible::queryAccessibleInterface(control.Widget->window()), found, false);
     for (const ReadControl& read : found)
-        if (read.Object == control)
+        if (read.Object == control.Widget)
             return read;
     ADD_FAILURE() << "not in its window's accessibility tree";
     return {};
@@ -67,7 +67,7 @@ using Accessibility = SideWindowsTest;
 // as the board's per-player names change then.
 TEST_F(Accessibility, EveryFocusableControlOfEachWindowHasANameOfItsOwn) {
     StartRunning();
-    const std::map<std::string, QWidget*> windows {{"board", Form1}, {"start", Form2},
+    const std::map<std::string, TForm*> windows {{"board", Form1}, {"start", Form2},
         {"help", Form3}, {"name entry", Form4}, {"winner", Form5}};
     const auto check = [&] {
         for (const auto& [title, window] : windows) {
@@ -75,7 +75,7 @@ TEST_F(Accessibility, EveryFocusableControlOfEachWindowHasANameOfItsOwn) {
             const std::vector<ReadControl> controls = FocusableControls(window);
             // The tree reaches every control Qt can give the focus to.
             int focusPolicies = 0;
-            for (const QWidget* child : window->findChildren<QWidget*>())
+            for (const QWidget* child : WidgetOf(*window).findChildren<QWidget*>())
                 focusPolicies += child->focusPolicy() != Qt::NoFocus;
             EXPECT_EQ(controls.size(), static_cast<std::size_t>(focusPolicies));
             std::map<std::string, int> uses;
@@ -269,11 +269,11 @@ TEST_F(Spoken, ARoundIsSaidStepByStepAndItsOutcomeOnceCounted) {
     Heard heard;
     Press(Qt::Key_Space);
     const int angle = Match.Angle;
-    ASSERT_EQ(FocusedWidget(), Form1->Edit1);
+    ASSERT_EQ(FocusedControl(), Form1->Edit1);
     PressEnter(FocusedWidget()); // the box still holds its "0"
     Settle();
     Estimate(angle);
-    ASSERT_EQ(FocusedWidget(), Form1->Edit2);
+    ASSERT_EQ(FocusedControl(), Form1->Edit2);
     Press(Qt::Key_Up);
     Press(Qt::Key_Up);
     Press(Qt::Key_Down);
@@ -296,7 +296,7 @@ TEST_F(Spoken, ARoundIsSaidStepByStepAndItsOutcomeOnceCounted) {
 
     heard.Lines.clear();
     Press(Qt::Key_Space);
-    ASSERT_EQ(FocusedWidget(), Form1->Edit2);
+    ASSERT_EQ(FocusedControl(), Form1->Edit2);
     EXPECT_EQ(heard.Said(), std::vector<std::string> {"Bram" + TurnRule});
     EXPECT_LT(heard.Index("focus: Schatting van Bram"), heard.Index("says: Bram" + TurnRule));
     EXPECT_TRUE(ErrorMessages().empty());
@@ -332,7 +332,7 @@ TEST_F(Spoken, TheDecidingRoundIsSaidWithTheWinner) {
 TEST_F(Accessibility, EachWindowIsReadAsAWindowByItsTitle) {
     StartRunning();
     const struct {
-        QWidget* Window;
+        TForm* Window;
         QAccessible::Role Role;
         const char* Name;
     } cases[] = {
@@ -343,7 +343,7 @@ TEST_F(Accessibility, EachWindowIsReadAsAWindowByItsTitle) {
         {Form5, QAccessible::Dialog, "Winnaar"},
     };
     for (const auto& c : cases) {
-        QAccessibleInterface* window = QAccessible::queryAccessibleInterface(c.Window);
+        QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&WidgetOf(*c.Window));
         ASSERT_NE(window, nullptr);
         EXPECT_EQ(window->role(), c.Role) << c.Name;
         EXPECT_EQ(window->text(QAccessible::Name).toStdString(), c.Name);
@@ -361,9 +361,8 @@ TEST_F(Accessibility, NothingIsReadByItsFieldNameAndThePicturesHaveNames) {
         "waarschuwinglabel|winnaarlabel|WinnaarLabel)\\d*(Button)?$",
         QRegularExpression::CaseInsensitiveOption);
     const auto check = [&] {
-        for (QWidget* window : {static_cast<QWidget*>(Form1), static_cast<QWidget*>(Form2),
-                 static_cast<QWidget*>(Form3), static_cast<QWidget*>(Form4),
-                 static_cast<QWidget*>(Form5)}) {
+        for (QWidget* window : {&WidgetOf(*Form1), &WidgetOf(*Form2), &WidgetOf(*Form3),
+                 &WidgetOf(*Form4), &WidgetOf(*Form5)}) {
             std::vector<ReadControl> all;
             Walk(QAccessible::queryAccessibleInterface(window), all, false);
             for (const ReadControl& read : all)
@@ -379,9 +378,8 @@ TEST_F(Accessibility, NothingIsReadByItsFieldNameAndThePicturesHaveNames) {
     PlayRoundWonBy(1);
     check();
 
-    for (QWidget* picture :
-        {static_cast<QWidget*>(Form2->Panel1), static_cast<QWidget*>(Form2->Image1),
-            static_cast<QWidget*>(Form2->Image2), static_cast<QWidget*>(Form2->Image3)}) {
+    for (QWidget* picture : {&WidgetOf(*Form2->Panel1), &WidgetOf(*Form2->Image1),
+             &WidgetOf(*Form2->Image2), &WidgetOf(*Form2->Image3)}) {
         QAccessibleInterface* read = QAccessible::queryAccessibleInterface(picture);
         EXPECT_EQ(read->role(), QAccessible::Graphic);
         EXPECT_FALSE(read->text(QAccessible::Name).isEmpty());
@@ -395,8 +393,8 @@ TEST_F(Accessibility, NothingIsReadByItsFieldNameAndThePicturesHaveNames) {
 TEST_F(Accessibility, ButtonsOfAWindowThatTakesNoInputAreUnavailable) {
     StartRunning();
     ConfirmNames();
-    const auto unavailable = [](QWidget* control) {
-        return QAccessible::queryAccessibleInterface(control)->state().disabled;
+    const auto unavailable = [](TestWidget control) {
+        return QAccessible::queryAccessibleInterface(control.Widget)->state().disabled;
     };
     EXPECT_FALSE(unavailable(Form2->HelpButton));
 

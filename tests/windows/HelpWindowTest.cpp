@@ -43,7 +43,7 @@ TEST_F(HelpWindow, ShowsTheSameFixedTextEachTimeWithTheFocusOnSluiten) {
         Settle();
         EXPECT_FALSE(Form2->Enabled());
         EXPECT_EQ(Form3->Memo1->Lines(), helpLines);
-        ASSERT_EQ(FocusedWidget(), Form3->Button1);
+        ASSERT_EQ(FocusedControl(), Form3->Button1);
 
         TypeText(Form3->Memo1, "x");
         EXPECT_EQ(Form3->Memo1->Lines(), helpLines);
@@ -75,25 +75,25 @@ TEST_F(HelpWindow, SluitenAndTheCloseBoxBothHandTheStartWindowBack) {
     const Closer closers[] = {
         {"Sluiten by key", [] { PressKey(FocusedWidget(), Qt::Key_Space); }},
         {"Sluiten by click", [] { Click(Form3->Button1); }},
-        {"close command", [] { Form3->close(); }},
+        {"close command", [] { WidgetOf(*Form3).close(); }},
     };
     StartRunning();
     ConfirmNames();
     for (const Closer& closer : closers) {
         SCOPED_TRACE(closer.Name);
         // Help is reached with Tab, so the start window's own focus is on it.
-        while (FocusedWidget() != Form2->HelpButton)
+        while (FocusedControl() != Form2->HelpButton)
             PressKey(FocusedWidget(), Qt::Key_Tab);
         PressKey(FocusedWidget(), Qt::Key_Space);
         Settle();
-        ASSERT_EQ(FocusedWidget(), Form3->Button1);
+        ASSERT_EQ(FocusedControl(), Form3->Button1);
 
         closer.Close();
         Settle();
         EXPECT_FALSE(Form3->Visible());
         EXPECT_TRUE(Form2->Enabled());
         EXPECT_EQ(Application->ActiveForm(), Form2);
-        EXPECT_EQ(FocusedWidget(), Form2->StartButton);
+        EXPECT_EQ(FocusedControl(), Form2->StartButton);
         EXPECT_FALSE(Application->Terminated());
     }
 }
