@@ -156,30 +156,16 @@ public:
         xcb_flush(connection_);
     }
 
+    // Qt writes WM_TRANSIENT_FOR only for a dialog, and clears it as it
+    // shows any other window: the window is shown as a dialog of its owner,
+    // so that the property is there before the window manager reads it.
     bool KeepAbove(QWidget& window, const QWidget& owner) override {
         if (!WindowManagerKeepsNoStackingList())
             return false;
-        const auto ownerId = static_cast<xcb_window_t>(owner.winId());
         window.winId();
-        // Qt clears the property each time it shows a window of an ordinary
-        // kind, after it has told that the window became visible: it is
-        // written right after that, before the window manager can read it.
-        QObject::connect(
-            window.windowHandle(), &QWindow::visibleChanged, window.windowHandle(),
-            [this, &window, ownerId](bool visible) {
-                if (!visible)
-                    return;
-                QMetaObject::invokeMethod(
-                    window.windowHandle(),
-                    [this, &window, ownerId] {
-                        xcb_change_property(connection_, XCB_PROP_MODE_REPLACE,
-                            static_cast<xcb_window_t>(window.winId()), XCB_ATOM_WM_TRANSIENT_FOR,
-                            XCB_ATOM_WINDOW, 32, 1, &ownerId);
-                        xcb_flush(connection_);
-                    },
-                    Qt::QueuedConnection);
-            },
-            Qt::SingleShotConnection);
+        QWindow* handle = window.windowHandle();
+        handle->setTransientParent(owner.windowHandle());
+        handle->setFlags((handle->flags() & ~Qt::WindowType_Mask) | Qt::Dialog);
         return true;
     }
 

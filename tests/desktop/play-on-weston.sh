@@ -8,7 +8,7 @@
 # Usage: play-on-weston.sh GAME native|xwayland WIDTHxHEIGHT SCENARIO
 #   native: the game on Wayland itself; xwayland: on weston's X server
 #   SCENARIO: names (a click behind the name entry) or help (a click behind
-#   the help window; xwayland only)
+#   the help window)
 # Exits 77 (skipped), saying why, where weston cannot be started.
 set -u
 game=$1 mode=$2 size=$3 scenario=$4
@@ -126,12 +126,19 @@ click_start_window() {
     click_at 40 $((height - 40))
 }
 
-# The start window's Help button, found through weston's X server: natively
-# the program cannot tell where a window stands, so the help scenario runs
-# on that X server only. The layout is drawn for 800 x 600 and scaled by the
-# smaller ratio.
-click_help_button() {
+# Help is opened with a click on its button where the button can be found:
+# through weston's X server (the layout is drawn for 800 x 600 and scaled by
+# the smaller ratio). Natively no program can tell where a window stands, so
+# there it is opened by keyboard: Beginnen has the focus, Help comes after
+# Stoppen. weston hands the keyboard to the start window some moment after
+# the name entry has gone, and nothing outside tells when: a second is given.
+open_help() {
     local id x y
+    if [ "$mode" = native ]; then
+        sleep 1
+        press Tab Tab space
+        return
+    fi
     id=$(DISPLAY=$game_display xdotool search --onlyvisible --name "^$start_window\$" | head -n 1)
     read -r x y < <(DISPLAY=$game_display xwininfo -id "$id" |
         awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF} END {print x, y}')
@@ -157,7 +164,7 @@ help)
     press Return
     press Return
     wait_for 3 hidden "$name_entry" || fail "Enter, Enter did not take the names"
-    click_help_button
+    open_help
     wait_for 3 visible "$help_window" || fail "the help window did not open"
     expect_in_front "$help_window"
     click_start_window

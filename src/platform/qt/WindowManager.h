@@ -47,11 +47,13 @@ public:
     // program, and to leave it the keyboard when that one is clicked, where
     // the program can neither place nor raise its windows: natively on
     // Wayland, as the window's transient parent, and under an X11 window
-    // manager that keeps no stacking list (weston's), as WM_TRANSIENT_FOR.
+    // manager that keeps no stacking list (weston's), as a dialog of it
+    // (WM_TRANSIENT_FOR).
     // Elsewhere the program keeps the window in use on top itself, and a
     // window manager would place and stack such a window by rules of its
-    // own, so nothing is asked. Runs before the window is shown; true when
-    // asked, so that a window shown already is to be shown anew.
+    // own, so nothing is asked. Runs before the window is shown: the desktop
+    // reads it when the window appears. True when asked, so that a window
+    // shown already is to be shown anew.
     virtual bool KeepAbove(QWidget& window, const QWidget& owner);
     // The given windows that the window manager stacks, bottom first.
     virtual std::vector<QWidget*> Stacked(const std::vector<QWidget*>& windows) const;
