@@ -15,8 +15,14 @@ TEdit::TEdit(TForm& form) : QLineEdit(&form), TControl(static_cast<QWidget&>(*th
 }
 
 void TEdit::SetText(const std::string& text) {
-    setText(QString::fromStdString(text));
+    if (const QString changed = QString::fromStdString(text); changed != this->text())
+        setText(changed);
     Fire(OnChange);
+}
+
+void TEdit::SelectAll() {
+    if (selectedText() != text())
+        selectAll();
 }
 
 void TEdit::SetEnabled(bool enabled) {
@@ -26,12 +32,12 @@ void TEdit::SetEnabled(bool enabled) {
 }
 
 // An edit that gets the focus from the keyboard or from the program selects
-// its text, so the first typed character replaces it (a default name, the
-// "0" of an estimate); a click still places the cursor.
+// its text, so the first typed character replaces it (a default name); a
+// click still places the cursor.
 void TEdit::focusInEvent(QFocusEvent* event) {
     QLineEdit::focusInEvent(event);
-    if (event->reason() != Qt::MouseFocusReason)
-        selectAll();
+    if (selectsOnFocus_ && event->reason() != Qt::MouseFocusReason)
+        SelectAll();
 }
 
 // A click or tap into a box that holds only "0" selects it, so that a typed
@@ -39,7 +45,7 @@ void TEdit::focusInEvent(QFocusEvent* event) {
 void TEdit::mousePressEvent(QMouseEvent* event) {
     QLineEdit::mousePressEvent(event);
     if (event->button() == Qt::LeftButton && text() == QStringLiteral("0"))
-        selectAll();
+        SelectAll();
 }
 
 void TEdit::keyPressEvent(QKeyEvent* event) {

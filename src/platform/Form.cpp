@@ -8,6 +8,7 @@
 #include <QCloseEvent>
 #include <QMoveEvent>
 #include <QPainter>
+#include <QShortcut>
 #include <QTimer>
 #include <QWindow>
 #include <QtMath>
@@ -487,4 +488,12 @@ void TForm::closeEvent(QCloseEvent* event) {
 bool TForm::AcceptsInput() const {
     const TForm* inUse = Keeper().WindowInUse();
     return enabled_ && (!inUse || inUse == this);
+}
+
+void TForm::AddShortcut(const std::string& keys, std::function<void()> action) {
+    auto* shortcut = new QShortcut(QKeySequence(QString::fromStdString(keys)), this);
+    connect(shortcut, &QShortcut::activated, this, [this, action = std::move(action)] {
+        if (AcceptsInput())
+            Fire(action);
+    });
 }

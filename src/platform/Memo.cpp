@@ -2,6 +2,9 @@
 
 #include "platform/Form.h"
 
+#include <QTextBlock>
+#include <QTextCursor>
+
 TMemo::TMemo(TForm& form) : QPlainTextEdit(&form), TControl(static_cast<QWidget&>(*this)) {
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -21,6 +24,16 @@ void TMemo::SetLines(const std::vector<std::string>& lines) {
     for (const std::string& line : lines)
         joined << QString::fromStdString(line);
     setPlainText(joined.join(QLatin1Char('\n')));
+    QTextCursor caret(document());
+    while (caret.block().text().trimmed().isEmpty() && caret.block().next().isValid())
+        caret.movePosition(QTextCursor::NextBlock);
+    setTextCursor(caret);
+}
+
+void TMemo::SetReadOnly(bool readOnly) {
+    setReadOnly(readOnly);
+    if (readOnly)
+        setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
 }
 
 void TMemo::FontChanged() {

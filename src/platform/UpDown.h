@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <cstdint>
 #include <functional>
+#include <string>
 
 class TForm;
 
@@ -32,6 +33,14 @@ public:
 
     std::function<void(bool& allowChange)> OnChanging;
 
+    // What a screen reader calls the two arrows, which it finds as buttons.
+    void SetArrowNames(const std::string& up, const std::string& down) {
+        upName_ = up;
+        downName_ = down;
+    }
+    const std::string& UpName() const { return upName_; }
+    const std::string& DownName() const { return downName_; }
+
     // The wait from pressing an arrow to its first repeat, and between repeats.
     static constexpr int RepeatDelayMs = 300;
     static constexpr int RepeatIntervalMs = 100;
@@ -52,6 +61,8 @@ private:
     void RepeatAt(std::uint64_t deadline);
 
     TEdit* edit_ = nullptr;
+    std::string upName_;
+    std::string downName_;
     int min_ = 0;
     int max_ = 100;
     int held_ = 0; // the arrow held down, or 0
