@@ -83,7 +83,7 @@ TEST_F(BoardDesign, WindowAndControls) {
             Hidden},
         {"Label11", b.Label11, "___________________", "", windowFont, face, 40, 128, self, self,
             Enabled, Hidden},
-        {"waarschuwinglabel", b.waarschuwinglabel, "Hoek tussen 0° en 180° invullen a.u.b.!", "",
+        {"waarschuwinglabel", b.waarschuwinglabel, "Hoek van 1° t/m 180° invullen a.u.b.!", "",
             windowFont, face, 280, 432, self, self, Enabled, Hidden},
         {"Volgendebutton", b.Volgendebutton, "Start", "", windowFont, {}, 333, 472, 65, 49, Enabled,
             Shown},
