@@ -123,10 +123,8 @@ void TForm1::BuildDesign() {
 
     // Tab goes round from Edit2. The up-downs are no tab stops: the Up and
     // Down keys in their edits step them.
-    QWidget* tabOrder[]
-        = {Edit2, Edit1, Button1, TrackBar1, TrackBar2, OK1Button, Ok2Button, Volgendebutton};
-    for (std::size_t i = 1; i < std::size(tabOrder); ++i)
-        setTabOrder(tabOrder[i - 1], tabOrder[i]);
+    SetTabOrder(
+        {Edit2, Edit1, Button1, TrackBar1, TrackBar2, OK1Button, Ok2Button, Volgendebutton});
 
     Volgendebutton->SetAccessibleDescription(Tr("Board", "Tekent een nieuwe hoek."));
     Button1->SetAccessibleDescription(
@@ -154,7 +152,7 @@ void TForm1::BuildDesign() {
 namespace {
 // "Schatting van %1" with the player put in.
 std::string About(const char* dutch, const std::string& player) {
-    return TrQ("Board", dutch).arg(QString::fromStdString(player)).toStdString();
+    return FormatText(Tr("Board", dutch), {player});
 }
 } // namespace
 
@@ -163,23 +161,21 @@ void TForm1::NameControlsForPlayers(const std::string& leftName, const std::stri
         const std::string player = side.Number == 1
             ? BoardSpeech::PlayerCalled(1, leftName, rightName)
             : BoardSpeech::PlayerCalled(2, rightName, leftName);
-        side.Edit->SetAccessibleName(About(QT_TRANSLATE_NOOP("Board", "Schatting van %1"), player));
+        side.Edit->SetAccessibleName(About(TrLater("Board", "Schatting van %1"), player));
         side.Edit->SetAccessibleDescription(BoardSpeech::EstimateBoxDescription(Match.Rules));
         side.UpDown->SetArrowNames(BoardSpeech::ArrowUpName(), BoardSpeech::ArrowDownName());
         side.UpDown->SetAccessibleName(
-            About(QT_TRANSLATE_NOOP("Board", "Pijltjes voor de schatting van %1"), player));
+            About(TrLater("Board", "Pijltjes voor de schatting van %1"), player));
         side.Slider->SetAccessibleName(
-            About(QT_TRANSLATE_NOOP("Board", "Schuifbalk voor de schatting van %1"), player));
-        side.Ok->SetAccessibleName(
-            About(QT_TRANSLATE_NOOP("Board", "OK voor de schatting van %1"), player));
-        side.Score->SetAccessibleDescription(
-            About(QT_TRANSLATE_NOOP("Board", "Punten van %1"), player));
+            About(TrLater("Board", "Schuifbalk voor de schatting van %1"), player));
+        side.Ok->SetAccessibleName(About(TrLater("Board", "OK voor de schatting van %1"), player));
+        side.Score->SetAccessibleDescription(About(TrLater("Board", "Punten van %1"), player));
         side.Measured->SetAccessibleDescription(
-            About(QT_TRANSLATE_NOOP("Board", "Gemeten hoek bij %1"), player));
+            About(TrLater("Board", "Gemeten hoek bij %1"), player));
         side.Estimated->SetAccessibleDescription(
-            About(QT_TRANSLATE_NOOP("Board", "Geschatte hoek van %1"), player));
+            About(TrLater("Board", "Geschatte hoek van %1"), player));
         side.Difference->SetAccessibleDescription(
-            About(QT_TRANSLATE_NOOP("Board", "Verschil bij %1"), player));
+            About(TrLater("Board", "Verschil bij %1"), player));
     }
 }
 

@@ -1,8 +1,8 @@
 #include "board/BoardSpeech.h"
 
+#include "platform/Text.h"
 #include "platform/Translation.h"
-
-#include <QString>
+#include "runtime/SysUtils.h"
 
 namespace BoardSpeech {
 
@@ -11,33 +11,30 @@ std::string WindowName() {
 }
 
 std::string WindowDescription() {
-    return TrQ("Board", "%1 zegt de laatste uitslag nog eens.")
-        .arg(QString::fromStdString(RepeatResultKey()))
-        .toStdString();
+    return FormatText(Tr("Board", "%1 zegt de laatste uitslag nog eens."), {RepeatResultKey()});
 }
 
 namespace {
 // A text about the estimates a player may give: %1 the smallest, %2 the
 // largest. The text is marked for translation where it is written.
 std::string WithEstimateRange(const char* dutch, const MatchRules& rules) {
-    return TrQ("Board", dutch).arg(rules.SmallestEstimate).arg(rules.LargestEstimate).toStdString();
+    return FormatText(
+        Tr("Board", dutch), {IntToStr(rules.SmallestEstimate), IntToStr(rules.LargestEstimate)});
 }
 } // namespace
 
 std::string EstimateBoxDescription(const MatchRules& rules) {
     return WithEstimateRange(
-        QT_TRANSLATE_NOOP("Board", "Typ een hoek van %1 tot en met %2 graden en druk op Enter."),
-        rules);
+        TrLater("Board", "Typ een hoek van %1 tot en met %2 graden en druk op Enter."), rules);
 }
 
 std::string RefusalCaption(const MatchRules& rules) {
-    return WithEstimateRange(
-        QT_TRANSLATE_NOOP("Board", "Hoek van %1° t/m %2° invullen a.u.b.!"), rules);
+    return WithEstimateRange(TrLater("Board", "Hoek van %1° t/m %2° invullen a.u.b.!"), rules);
 }
 
 std::string RefusedEstimate(const MatchRules& rules) {
     return WithEstimateRange(
-        QT_TRANSLATE_NOOP("Board", "Vul een hoek in van %1 tot en met %2 graden"), rules);
+        TrLater("Board", "Vul een hoek in van %1 tot en met %2 graden"), rules);
 }
 
 std::string PlayerNamePlaceholder(std::uint8_t player) {
@@ -67,49 +64,48 @@ std::string ArrowDownName() {
 std::string PlayerCalled(
     std::uint8_t player, const std::string& name, const std::string& otherName) {
     const bool left = player == 1;
-    const QString trimmed = QString::fromStdString(name).trimmed();
-    if (trimmed.isEmpty())
+    const std::string trimmed = TrimSpaces(name);
+    if (trimmed.empty())
         return left ? Tr("Board", "speler links") : Tr("Board", "speler rechts");
-    if (trimmed.compare(QString::fromStdString(otherName).trimmed(), Qt::CaseInsensitive) == 0)
-        return (left ? TrQ("Board", "%1 links") : TrQ("Board", "%1 rechts"))
-            .arg(trimmed)
-            .toStdString();
-    return trimmed.toStdString();
+    if (SameName(trimmed, otherName))
+        return FormatText(left ? Tr("Board", "%1 links") : Tr("Board", "%1 rechts"), {trimmed});
+    return trimmed;
 }
 
 std::string TurnOf(const std::string& player) {
-    return TrQ("Board", "%1 is aan de beurt").arg(QString::fromStdString(player)).toStdString();
+    return FormatText(Tr("Board", "%1 is aan de beurt"), {player});
 }
 
 namespace {
-QString Degrees(std::int32_t number) {
-    return (number == 1 ? TrQ("Board", "%1 graad") : TrQ("Board", "%1 graden")).arg(number);
+std::string Degrees(std::int32_t number) {
+    return FormatText(
+        number == 1 ? Tr("Board", "%1 graad") : Tr("Board", "%1 graden"), {IntToStr(number)});
 }
 
-QString Points(std::int32_t number) {
-    return (number == 1 ? TrQ("Board", "%1 punt") : TrQ("Board", "%1 punten")).arg(number);
+std::string Points(std::int32_t number) {
+    return FormatText(
+        number == 1 ? Tr("Board", "%1 punt") : Tr("Board", "%1 punten"), {IntToStr(number)});
 }
 
-QString Summary(const PlayerOutcome& o) {
-    return TrQ("Board", "%1 %2, totaal %3")
-        .arg(QString::fromStdString(o.Player), Points(o.Points), QString::number(o.Total));
+std::string Summary(const PlayerOutcome& o) {
+    return FormatText(
+        Tr("Board", "%1 %2, totaal %3"), {o.Player, Points(o.Points), IntToStr(o.Total)});
 }
 
-QString Detail(const PlayerOutcome& o) {
-    return TrQ("Board", "%1 schatte %2, verschil %3, %4, totaal %5.")
-        .arg(QString::fromStdString(o.Player), Degrees(o.Estimate), Degrees(o.Difference),
-            Points(o.Points), QString::number(o.Total));
+std::string Detail(const PlayerOutcome& o) {
+    return FormatText(Tr("Board", "%1 schatte %2, verschil %3, %4, totaal %5."),
+        {o.Player, Degrees(o.Estimate), Degrees(o.Difference), Points(o.Points),
+            IntToStr(o.Total)});
 }
 } // namespace
 
 std::string RoundSummary(const PlayerOutcome& left, const PlayerOutcome& right) {
-    return (Summary(left) + ". " + Summary(right) + ".").toStdString();
+    return Summary(left) + ". " + Summary(right) + ".";
 }
 
 std::string RoundDetail(const PlayerOutcome& left, const PlayerOutcome& right) {
-    return (TrQ("Board", "De hoek was %1.").arg(Degrees(left.Angle)) + " " + Detail(left) + " "
-        + Detail(right))
-        .toStdString();
+    return FormatText(Tr("Board", "De hoek was %1."), {Degrees(left.Angle)}) + " " + Detail(left)
+        + " " + Detail(right);
 }
 
 std::string NoResultYet() {

@@ -5,8 +5,6 @@
 #include "match/MatchState.h"
 #include "runtime/Checked.h"
 
-#include <QPoint>
-#include <QRect>
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -119,10 +117,11 @@ DrawnFigure& LastDrawnFigure() {
 }
 
 // Whether the stroke's rectangle, both end points included, meets the damage.
-bool Touches(const QRect& damage, CanvasPoint from, CanvasPoint to) {
-    const QRect stroke(QPoint(std::min(from.X, to.X), std::min(from.Y, to.Y)),
-        QPoint(std::max(from.X, to.X), std::max(from.Y, to.Y)));
-    return stroke.intersects(damage);
+bool Touches(const TRect& damage, CanvasPoint from, CanvasPoint to) {
+    const TRect stroke {std::min(from.X, to.X), std::min(from.Y, to.Y), std::max(from.X, to.X) + 1,
+        std::max(from.Y, to.Y) + 1};
+    return !damage.Empty() && stroke.Left < damage.Right && damage.Left < stroke.Right
+        && stroke.Top < damage.Bottom && damage.Top < stroke.Bottom;
 }
 
 } // namespace
@@ -140,7 +139,7 @@ void DrawAngle() {
     const DrawnFigure now {&canvas, points.Generation, canvas.Pen.Width, canvas.Pen.Style};
     // A wider pen reaches past a stroke's own rectangle: drawn whole.
     const bool whole = LastDrawnFigure() != now || canvas.Pen.Width > 1;
-    const QRect damage = canvas.Damage();
+    const TRect damage = canvas.Damage();
     canvas.Pen.Color = clRed;
     bool fanTouched = false;
     for (const CanvasPoint& end : points.RayEnds) {

@@ -7,12 +7,12 @@
 #include "platform/Pause.h"
 #include "platform/Screen.h"
 #include "platform/Sound.h"
+#include "platform/Text.h"
 #include "platform/Translation.h"
 #include "runtime/SysUtils.h"
 #include "windows/Unit2.h"
 #include "windows/Unit5.h"
 
-#include <QString>
 #include <algorithm>
 #include <optional>
 
@@ -95,11 +95,7 @@ void CountUp(
 std::string WinnerCalled(std::uint8_t winner) {
     const std::string& name = Match.Names[winner - 1];
     const std::string& other = Match.Names[winner == 1 ? 1 : 0];
-    return QString::fromStdString(name).trimmed().compare(
-               QString::fromStdString(other).trimmed(), Qt::CaseInsensitive)
-            == 0
-        ? PlayerCalled(winner)
-        : name;
+    return SameName(name, other) ? PlayerCalled(winner) : name;
 }
 
 // The board's side of a decided match, after the core has set MatchDecided

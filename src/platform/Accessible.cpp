@@ -1,17 +1,17 @@
 #include "platform/Accessible.h"
 
-#include "platform/Button.h"
 #include "platform/Clock.h"
 #include "platform/Form.h"
-#include "platform/Image.h"
-#include "platform/Panel.h"
 #include "platform/UpDown.h"
+#include "platform/qt/QtAccessible.h"
+#include "platform/qt/Widgets.h"
 
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QKeySequence>
 #include <QLabel>
 #include <QPointer>
+#include <QPushButton>
 #include <algorithm>
 #include <array>
 #include <vector>
@@ -20,6 +20,7 @@ namespace {
 
 constexpr const char* DialogProperty = "tarvekDialog";
 constexpr const char* ReportedUnavailableProperty = "tarvekReportedUnavailable";
+constexpr const char* ArrowsProperty = "tarvekArrows";
 
 // A window's sentences are notifications inside an invisible status bar: a
 // screen reader says a notification in a status bar without first calling
@@ -94,7 +95,7 @@ bool InTheTree(const QWidget& child) {
 }
 
 bool WindowTakesInput(const QWidget& widget) {
-    const auto* form = dynamic_cast<const TForm*>(widget.window());
+    const TForm* form = FormOf(widget.window());
     return !form || form->AcceptsInput();
 }
 
@@ -102,9 +103,10 @@ bool WindowTakesInput(const QWidget& widget) {
 // and holds only the children a screen reader should find.
 class WindowAccessible final : public QAccessibleWidget {
 public:
-    explicit WindowAccessible(TForm* form)
-        : QAccessibleWidget(form,
-            form->property(DialogProperty).toBool() ? QAccessible::Dialog : QAccessible::Window) { }
+    explicit WindowAccessible(QWidget* window)
+        : QAccessibleWidget(window,
+            window->property(DialogProperty).toBool() ? QAccessible::Dialog : QAccessible::Window) {
+    }
     QString text(QAccessible::Text t) const override {
         return QAccessibleWidget::text(t).trimmed();
     }
@@ -137,8 +139,9 @@ private:
 // clicks and keys then do not reach it.
 class ButtonAccessible final : public QAccessibleWidget {
 public:
-    explicit ButtonAccessible(TButton* button) : QAccessibleWidget(button, QAccessible::Button) { }
-    TButton* Button() const { return static_cast<TButton*>(widget()); }
+    explicit ButtonAccessible(QPushButton* button)
+        : QAccessibleWidget(button, QAccessible::Button) { }
+    QPushButton* Button() const { return static_cast<QPushButton*>(widget()); }
 
     QString text(QAccessible::Text t) const override {
         switch (t) {
@@ -174,12 +177,17 @@ public:
     }
 };
 
+// The up-down whose arrows the widget draws, asked for once it is made.
+TUpDown* UpDownOf(const QWidget* arrows) {
+    return dynamic_cast<TUpDown*>(ControlOf(arrows));
+}
+
 // One arrow of an up-down: a button that steps the estimate, though the
 // arrows are drawn as one widget. Made by its up-down's interface, which it
 // belongs to.
 class ArrowAccessible final : public QAccessibleInterface, public QAccessibleActionInterface {
 public:
-    ArrowAccessible(TUpDown* upDown, int direction) : upDown_(upDown), direction_(direction) { }
+    ArrowAccessible(QWidget* arrows, int direction) : upDown_(arrows), direction_(direction) { }
 
     bool isValid() const override { return !upDown_.isNull(); }
     QObject* object() const override { return nullptr; }
@@ -197,7 +205,10 @@ public:
     QString text(QAccessible::Text t) const override {
         if (t != QAccessible::Name || !upDown_)
             return QString();
-        return QString::fromStdString(direction_ > 0 ? upDown_->UpName() : upDown_->DownName());
+        const TUpDown* upDown = UpDownOf(upDown_.data());
+        if (!upDown)
+            return QString();
+        return QString::fromStdString(direction_ > 0 ? upDown->UpName() : upDown->DownName());
     }
     void setText(QAccessible::Text, const QString&) override { }
     QRect rect() const override {
@@ -226,12 +237,13 @@ public:
     }
     void doAction(const QString& action) override {
         if (action == pressAction() && !state().disabled)
-            upDown_->Step(direction_);
+            if (TUpDown* upDown = UpDownOf(upDown_.data()))
+                upDown->Step(direction_);
     }
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
 private:
-    QPointer<TUpDown> upDown_;
+    QPointer<QWidget> upDown_;
     const int direction_;
 };
 
@@ -239,14 +251,13 @@ private:
 // (increase, decrease).
 class UpDownAccessible final : public QAccessibleWidget {
 public:
-    explicit UpDownAccessible(TUpDown* upDown)
-        : QAccessibleWidget(upDown, QAccessible::Grouping) { }
+    explicit UpDownAccessible(QWidget* arrows)
+        : QAccessibleWidget(arrows, QAccessible::Grouping) { }
     ~UpDownAccessible() override {
         for (QAccessible::Id id : arrows_)
             if (id)
                 QAccessible::deleteAccessibleInterface(id);
     }
-    TUpDown* UpDown() const { return static_cast<TUpDown*>(widget()); }
 
     int childCount() const override { return 2; }
     QAccessibleInterface* child(int index) const override {
@@ -254,7 +265,7 @@ public:
             return nullptr;
         if (!arrows_[index])
             arrows_[index] = QAccessible::registerAccessibleInterface(
-                new ArrowAccessible(UpDown(), index == 0 ? +1 : -1));
+                new ArrowAccessible(widget(), index == 0 ? +1 : -1));
         return QAccessible::accessibleInterface(arrows_[index]);
     }
     int indexOfChild(const QAccessibleInterface* child) const override {
@@ -277,7 +288,8 @@ public:
     void doAction(const QString& action) override {
         if (!actionNames().contains(action))
             return;
-        UpDown()->Step(action == increaseAction() ? +1 : -1);
+        if (TUpDown* upDown = UpDownOf(widget()))
+            upDown->Step(action == increaseAction() ? +1 : -1);
     }
 
 private:
@@ -291,15 +303,21 @@ QAccessibleInterface* GameFactory(const QString&, QObject* object) {
         return new AnnouncerAccessible(announcer);
     if (auto* bar = dynamic_cast<TAnnouncerBar*>(object))
         return new AnnouncerBarAccessible(bar);
-    if (auto* form = dynamic_cast<TForm*>(object))
-        return new WindowAccessible(form);
-    if (auto* button = dynamic_cast<TButton*>(object))
+    auto* widget = static_cast<QWidget*>(object);
+    if (FormOf(widget))
+        return new WindowAccessible(widget);
+    // The peers are asked, not their controls: a widget may be asked for
+    // while its control is still being made.
+    const auto* peer = dynamic_cast<const TControl::Peer*>(widget);
+    if (!peer)
+        return nullptr;
+    if (auto* button = qobject_cast<QPushButton*>(widget))
         return new ButtonAccessible(button);
-    if (auto* upDown = dynamic_cast<TUpDown*>(object))
-        return new UpDownAccessible(upDown);
+    if (widget->property(ArrowsProperty).toBool())
+        return new UpDownAccessible(widget);
     // Drawn pictures; each carries its own name.
-    if (dynamic_cast<TImage*>(object) || dynamic_cast<TPanel*>(object))
-        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
+    if (peer->Picture())
+        return new QAccessibleWidget(widget, QAccessible::Graphic);
     return nullptr;
 }
 
@@ -314,19 +332,24 @@ void InstallAccessibility() {
 }
 
 void MarkAsDialog(TForm& window) {
-    window.setProperty(DialogProperty, true);
+    WidgetOf(window).setProperty(DialogProperty, true);
+}
+
+void MarkAsArrows(QWidget& widget) {
+    widget.setProperty(ArrowsProperty, true);
 }
 
 void Announce(TForm& window, const std::string& text) {
     // Nobody to tell: Qt's accessibility is off until a screen reader asks.
     if (!QAccessible::isActive())
         return;
+    QWidget& widget = WidgetOf(window);
     TAnnouncerBar* bar = nullptr;
-    for (QObject* child : window.children())
+    for (QObject* child : widget.children())
         if (auto* found = dynamic_cast<TAnnouncerBar*>(child))
             bar = found;
     if (!bar)
-        bar = new TAnnouncerBar(window);
+        bar = new TAnnouncerBar(widget);
     auto* announcer = new TAnnouncer(*bar, QString::fromStdString(text));
     QAccessibleEvent created(announcer, QAccessible::ObjectCreated);
     QAccessible::updateAccessibility(&created);
@@ -337,12 +360,12 @@ void Announce(TForm& window, const std::string& text) {
 }
 
 void MarkAsDecoration(TControl& control) {
-    control.Widget().setProperty(DecorationProperty, true);
+    WidgetOf(control).setProperty(DecorationProperty, true);
 }
 
 void ReportInputAcceptance() {
     for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (!dynamic_cast<TForm*>(window))
+        if (!FormOf(window))
             continue;
         const bool takesInput = WindowTakesInput(*window);
         for (QPushButton* button : window->findChildren<QPushButton*>()) {

@@ -2,6 +2,8 @@
 
 #include "platform/Clock.h"
 #include "platform/Dispatch.h"
+#include "platform/qt/Widgets.h"
+#include "platform/qt/WindowManager.h"
 
 #include <QApplication>
 #include <QDir>
@@ -43,7 +45,7 @@ protected:
     bool eventFilter(QObject* target, QEvent* event) override {
         if (!IsPlayerInput(event->type()) || !target->isWidgetType())
             return false;
-        const auto* form = dynamic_cast<const TForm*>(static_cast<QWidget*>(target)->window());
+        const TForm* form = FormOf(static_cast<QWidget*>(target)->window());
         return form && !form->AcceptsInput();
     }
 };
@@ -71,6 +73,68 @@ void RegisterStandInFonts() {
 }
 } // namespace
 
+namespace {
+// An open message box comes before every window.
+QWidget* WindowToUse(const TApplication& application) {
+    if (QWidget* box = QApplication::activeModalWidget())
+        return box;
+    TForm* inUse = application.WindowInUse();
+    return inUse ? &WidgetOf(*inUse) : nullptr;
+}
+
+// A window manager raises and focuses whatever window is clicked, a disabled
+// one too, which would bury the window the player must use (name entry,
+// help, winner, the board during a match) under the full-screen start
+// window. Whenever another of the program's windows takes the focus, the
+// window in use (or an open message box) is raised and focused again.
+void KeepWindowInUseInFront(const TApplication& application, QWindow* focused) {
+    if (!focused)
+        return;
+    const auto& forms = application.Forms();
+    const bool programWindow = std::any_of(forms.begin(), forms.end(),
+        [focused](const auto& form) { return WidgetOf(*form).windowHandle() == focused; });
+    QWidget* wanted = WindowToUse(application);
+    if (programWindow && wanted && wanted->windowHandle() != focused)
+        application.BringWindowInUseToFront();
+}
+
+void KeepWindowInUseOnTop(const TApplication& application) {
+    QWidget* wanted = WindowToUse(application);
+    if (!wanted || !wanted->isVisible())
+        return;
+    std::vector<QWidget*> shown {wanted};
+    for (const auto& form : application.Forms()) {
+        QWidget& window = WidgetOf(*form);
+        if (&window != wanted && window.isVisible() && !window.isMinimized())
+            shown.push_back(&window);
+    }
+    const std::vector<QWidget*> stacked = WindowManager().Stacked(shown);
+    if (!stacked.empty() && stacked.back() != wanted
+        && std::find(stacked.begin(), stacked.end(), wanted) != stacked.end())
+        application.BringWindowInUseToFront();
+}
+
+// The designs know no rolled-up window, and a window of the program may come
+// above the window in use for many reasons (a raise, a maximize, a task
+// switcher, a click on a disabled window): whatever happened, the window in
+// use is unrolled and put back on top.
+void FollowWindowManager(
+    const TApplication& application, QWidget* window, TWindowManager::TChange change) {
+    using enum TWindowManager::TChange;
+    if (change == Frame) {
+        if (TForm* form = FormOf(window))
+            FollowFrameChange(*form);
+    } else if (change == State) {
+        if (window && WindowManager().RolledUp(*window)) {
+            WindowManager().Unroll(*window);
+            application.BringWindowInUseToFront();
+        }
+    } else {
+        KeepWindowInUseOnTop(application);
+    }
+}
+} // namespace
+
 TApplication* Application = &TheApplication;
 
 TApplication::TApplication() {
@@ -84,69 +148,14 @@ void TApplication::Initialize() {
     static InputGate gate;
     qApp->installEventFilter(&gate);
     QObject::connect(qApp, &QGuiApplication::focusWindowChanged, qApp,
-        [this](QWindow* focused) { KeepWindowInUseInFront(focused); });
+        [this](QWindow* focused) { KeepWindowInUseInFront(*this, focused); });
     TWindowManager::Follow([this](QWidget* window, TWindowManager::TChange change) {
-        FollowWindowManager(window, change);
+        FollowWindowManager(*this, window, change);
     });
 }
 
-// A window manager raises and focuses whatever window is clicked, a disabled
-// one too, which would bury the window the player must use (name entry,
-// help, winner, the board during a match) under the full-screen start
-// window. Whenever another of the program's windows takes the focus, the
-// window in use (or an open message box) is raised and focused again.
-void TApplication::KeepWindowInUseInFront(QWindow* focused) const {
-    if (!focused)
-        return;
-    const bool programWindow = std::any_of(forms_.begin(), forms_.end(),
-        [focused](const auto& form) { return form->windowHandle() == focused; });
-    QWidget* wanted = WindowToUse();
-    if (programWindow && wanted && wanted->windowHandle() != focused)
-        BringWindowInUseToFront();
-}
-
-// The designs know no rolled-up window, and a window of the program may come
-// above the window in use for many reasons (a raise, a maximize, a task
-// switcher, a click on a disabled window): whatever happened, the window in
-// use is unrolled and put back on top.
-void TApplication::FollowWindowManager(QWidget* window, TWindowManager::TChange change) const {
-    using enum TWindowManager::TChange;
-    if (change == Frame) {
-        if (auto* form = dynamic_cast<TForm*>(window))
-            form->FollowFrameChange();
-    } else if (change == State) {
-        if (window && WindowManager().RolledUp(*window)) {
-            WindowManager().Unroll(*window);
-            BringWindowInUseToFront();
-        }
-    } else {
-        KeepWindowInUseOnTop();
-    }
-}
-
-void TApplication::KeepWindowInUseOnTop() const {
-    QWidget* wanted = WindowToUse();
-    if (!wanted || !wanted->isVisible())
-        return;
-    std::vector<QWidget*> shown {wanted};
-    for (const auto& form : forms_)
-        if (form.get() != wanted && form->isVisible() && !form->isMinimized())
-            shown.push_back(form.get());
-    const std::vector<QWidget*> stacked = WindowManager().Stacked(shown);
-    if (!stacked.empty() && stacked.back() != wanted
-        && std::find(stacked.begin(), stacked.end(), wanted) != stacked.end())
-        BringWindowInUseToFront();
-}
-
-// An open message box comes before every window.
-QWidget* TApplication::WindowToUse() const {
-    if (QWidget* box = QApplication::activeModalWidget())
-        return box;
-    return WindowInUse();
-}
-
 void TApplication::BringWindowInUseToFront() const {
-    if (QWidget* wanted = WindowToUse()) {
+    if (QWidget* wanted = WindowToUse(*this)) {
         WindowManager().Raise(*wanted);
         wanted->activateWindow();
     }

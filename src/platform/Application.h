@@ -3,9 +3,6 @@
 #include "platform/Form.h"
 
 #include <exception>
-
-class QWidget;
-class QWindow;
 #include <functional>
 #include <memory>
 #include <string>
@@ -19,8 +16,8 @@ public:
 
     using ErrorPresenter = std::function<void(const std::string& caption, const std::string& text)>;
 
-    // Prepares the application: registers the stand-in fonts. Needs a
-    // QApplication.
+    // Prepares the application: registers the stand-in fonts and follows
+    // the desktop's window manager. Needs the platform's application object.
     void Initialize();
 
     // Makes a window, stores it in the variable, runs its creation handler
@@ -62,12 +59,13 @@ public:
 
 private:
     void Adopt(std::unique_ptr<TForm> form);
-    void KeepWindowInUseInFront(QWindow* focused) const;
-    void FollowWindowManager(QWidget* window, TWindowManager::TChange change) const;
-    void KeepWindowInUseOnTop() const;
-    QWidget* WindowToUse() const;
     void Activate(TForm* form);
 
+public:
+    // The windows made so far, for the platform's own code.
+    const std::vector<std::unique_ptr<TForm>>& Forms() const { return forms_; }
+
+private:
     std::vector<std::unique_ptr<TForm>> forms_;
     std::vector<TForm*> zOrder_; // front first
     TForm* mainForm_ = nullptr;

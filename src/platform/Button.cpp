@@ -2,20 +2,40 @@
 
 #include "platform/Dispatch.h"
 #include "platform/Form.h"
+#include "platform/qt/Widgets.h"
 
 #include <QKeyEvent>
+#include <QPushButton>
 
-TButton::TButton(TForm& form) : QPushButton(&form), TControl(static_cast<QWidget&>(*this)) {
-    setFocusPolicy(Qt::StrongFocus);
-    connect(this, &QPushButton::clicked, this, [this] { Fire(OnClick); });
+struct TButton::Peer : TWidgetPeer<QPushButton> {
+    Peer(TButton& button, TForm& form) : TWidgetPeer<QPushButton>(button, &WidgetOf(form)) { }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+namespace {
+QPushButton& PeerOf(const TButton& button) {
+    return static_cast<TButton::Peer&>(button.GetPeer());
+}
+} // namespace
+
+TButton::TButton(TForm& form) : TControl(std::make_unique<Peer>(*this, form)) {
+    QPushButton& button = PeerOf(*this);
+    button.setFocusPolicy(Qt::StrongFocus);
+    QObject::connect(&button, &QPushButton::clicked, &button, [this] { Fire(OnClick); });
     form.AddControl(*this);
 }
 
-void TButton::SetCaption(const std::string& caption) {
-    setText(QString::fromStdString(caption));
+std::string TButton::Caption() const {
+    return PeerOf(*this).text().toStdString();
 }
 
-void TButton::keyPressEvent(QKeyEvent* event) {
+void TButton::SetCaption(const std::string& caption) {
+    PeerOf(*this).setText(QString::fromStdString(caption));
+}
+
+void TButton::Peer::keyPressEvent(QKeyEvent* event) {
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
         && !event->isAutoRepeat()) {
         event->accept();

@@ -1,5 +1,8 @@
 #include "platform/Canvas.h"
 
+#include "platform/qt/QtGraphics.h"
+#include "platform/qt/Widgets.h"
+
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
@@ -9,20 +12,11 @@
 #include <cstdlib>
 #include <limits>
 
-TCanvas::TCanvas(QImage& image) : image_(image) {
+TCanvas::TCanvas(std::unique_ptr<Peer> pixels) : peer_(std::move(pixels)) {
     DamageEverything();
 }
 
-void TCanvas::DamageEverything() {
-    constexpr int Far = std::numeric_limits<int>::max() / 4;
-    damage_ = QRect(QPoint(-Far, -Far), QPoint(Far, Far));
-}
-
-void TCanvas::Changed(const QRect& area) {
-    damage_ |= area;
-    if (OnChanged)
-        OnChanged(area);
-}
+TCanvas::~TCanvas() = default;
 
 namespace {
 
@@ -98,60 +92,50 @@ private:
     QImage view_;
 };
 
-} // namespace
-
-void TCanvas::Record(TCanvasOperation operation) const {
-    if (Recorder)
-        Recorder(operation);
-}
-
-void TCanvas::MoveTo(int x, int y) {
-    penX_ = x;
-    penY_ = y;
-    if (Recorder)
-        Record({TCanvasOperation::Kind::MoveTo, x, y, 0, 0, {}});
-}
-
 // A point of the layout in the image's own pixels: the image may hold
 // several pixels per layout pixel (a screen scaled to 200 % holds two each
 // way), and is drawn at that full resolution.
-int TCanvas::Physical(int v) const {
-    const qreal ratio = image_.devicePixelRatio();
+int Physical(const QImage& image, int v) {
+    const qreal ratio = image.devicePixelRatio();
     if (ratio == 1.0)
         return v;
     constexpr double Far = std::numeric_limits<int>::max() / 4;
     return static_cast<int>(std::clamp(std::round(v * ratio), -Far, Far));
 }
 
-QRect TCanvas::Physical(const QRect& area) const {
-    return QRect(QPoint(Physical(area.left()), Physical(area.top())),
-        QPoint(Physical(area.left() + area.width()) - 1, Physical(area.top() + area.height()) - 1));
+QRect Physical(const QImage& image, const QRect& area) {
+    return QRect(QPoint(Physical(image, area.left()), Physical(image, area.top())),
+        QPoint(Physical(image, area.left() + area.width()) - 1,
+            Physical(image, area.top() + area.height()) - 1));
 }
 
 // The layout pixels that hold any of the image's pixels in the area.
-QRect TCanvas::Logical(const QRect& pixels) const {
-    const qreal ratio = image_.devicePixelRatio();
+TRect Logical(const QImage& image, const QRect& pixels) {
+    const qreal ratio = image.devicePixelRatio();
     if (ratio == 1.0 || pixels.isEmpty())
-        return pixels;
+        return ToTRect(pixels);
     const auto down = [ratio](int v) { return static_cast<int>(std::floor(v / ratio)); };
-    return QRect(QPoint(down(pixels.left()), down(pixels.top())),
-        QPoint(down(pixels.right()), down(pixels.bottom())));
+    return ToTRect(QRect(QPoint(down(pixels.left()), down(pixels.top())),
+        QPoint(down(pixels.right()), down(pixels.bottom()))));
 }
 
+} // namespace
+
 void TCanvas::LineTo(int x, int y) {
+    QImage& image = peer_->Image;
     if (Recorder)
         Record({TCanvasOperation::Kind::LineTo, x, y, penX_, penY_, {}, Pen.Color, Pen.Width});
     if (Pen.Style != TPenStyle::psClear && (x != penX_ || y != penY_)) {
-        const int x0 = Physical(penX_);
-        const int y0 = Physical(penY_);
-        const int x1 = Physical(x);
-        const int y1 = Physical(y);
+        const int x0 = Physical(image, penX_);
+        const int y0 = Physical(image, penY_);
+        const int x1 = Physical(image, x);
+        const int y1 = Physical(image, y);
         if (Pen.Width <= 1) {
-            const QRect changed = PlotThinLine(image_, x0, y0, x1, y1, ToQColor(Pen.Color).rgb());
+            const QRect changed = PlotThinLine(image, x0, y0, x1, y1, ToQColor(Pen.Color).rgb());
             if (!changed.isEmpty())
-                Changed(Logical(changed));
+                Changed(Logical(image, changed));
         } else {
-            Pixels pixels(image_);
+            Pixels pixels(image);
             QPainter painter(pixels.Device());
             painter.setRenderHint(QPainter::Antialiasing, false);
             QPen pen(ToQColor(Pen.Color));
@@ -160,9 +144,10 @@ void TCanvas::LineTo(int x, int y) {
             painter.setPen(pen);
             painter.drawLine(x0, y0, x1, y1);
             const int margin = Pen.Width + 1;
-            Changed(Logical(QRect(QPoint(x0, y0), QPoint(x1, y1))
-                                .normalized()
-                                .adjusted(-margin, -margin, margin, margin)));
+            Changed(Logical(image,
+                QRect(QPoint(x0, y0), QPoint(x1, y1))
+                    .normalized()
+                    .adjusted(-margin, -margin, margin, margin)));
         }
     }
     penX_ = x;
@@ -172,41 +157,42 @@ void TCanvas::LineTo(int x, int y) {
 void TCanvas::FillRect(const TRect& rect) {
     Record({TCanvasOperation::Kind::FillRect, rect.Left, rect.Top, rect.Right, rect.Bottom, {},
         Brush.Color});
-    const QRect area(rect.Left, rect.Top, rect.Right - rect.Left, rect.Bottom - rect.Top);
-    if (area.isEmpty())
+    if (rect.Empty())
         return;
-    Pixels pixels(image_);
+    QImage& image = peer_->Image;
+    Pixels pixels(image);
     QPainter painter(pixels.Device());
-    painter.fillRect(Physical(area), ToQColor(Brush.Color));
-    Changed(area);
+    painter.fillRect(Physical(image, ToQRect(rect)), ToQColor(Brush.Color));
+    Changed(rect);
 }
 
 int TCanvas::TextWidth(const std::string& text) const {
     if (TextWidthOverride)
         return TextWidthOverride(text);
-    return QFontMetrics(Font.ToQFont()).horizontalAdvance(QString::fromStdString(text));
+    return QFontMetrics(ToQFont(Font)).horizontalAdvance(QString::fromStdString(text));
 }
 
 void TCanvas::TextOut(int x, int y, const std::string& text) {
     Record({TCanvasOperation::Kind::TextOut, x, y, 0, 0, text, Font.Color});
-    const QFont font = Font.ToQFont();
+    QImage& image = peer_->Image;
+    const QFont font = ToQFont(Font);
     const QFontMetrics metrics(font);
     const QString qtext = QString::fromStdString(text);
     const QRect box(x, y, metrics.horizontalAdvance(qtext), metrics.height());
     {
-        Pixels pixels(image_);
+        Pixels pixels(image);
         QPainter painter(pixels.Device());
-        const QRect pixelBox = Physical(box);
+        const QRect pixelBox = Physical(image, box);
         painter.fillRect(pixelBox, ToQColor(Brush.Color));
         // An image of more pixels than the layout takes the text in the
         // font at its own resolution (twice the pixel height at 200 %),
         // held to the box so that filling the box erases all of it.
         QFont drawn = font;
-        const qreal ratio = image_.devicePixelRatio();
+        const qreal ratio = image.devicePixelRatio();
         if (ratio != 1.0) {
             TFont full = Font;
             full.Height = static_cast<int>(std::lround(Font.Height * ratio));
-            drawn = full.ToQFont();
+            drawn = ToQFont(full);
             painter.setClipRect(pixelBox);
         }
         painter.setFont(drawn);
@@ -214,7 +200,7 @@ void TCanvas::TextOut(int x, int y, const std::string& text) {
         painter.drawText(
             QPoint(pixelBox.left(), pixelBox.top() + QFontMetrics(drawn).ascent()), qtext);
     }
-    Changed(box);
+    Changed(ToTRect(box));
     penX_ = x + TextWidth(text);
     penY_ = y;
 }

@@ -2,11 +2,9 @@
 
 #include "platform/Graphics.h"
 
-#include <QRect>
 #include <functional>
+#include <memory>
 #include <string>
-
-class QImage;
 
 // One drawing operation, as a test sees it.
 struct TCanvasOperation {
@@ -32,10 +30,17 @@ struct TCanvasOperation {
 // one-pixel line is one pixel of the screen wide), fills cover exactly the
 // pixels of their layout rectangle, and text is set at the image's
 // resolution. At a ratio of 1 the two are the same. The areas reported as
-// changed and damaged are in the layout's pixels.
+// changed and damaged are in the layout's pixels, right and bottom edges
+// left out as in FillRect.
 class TCanvas {
 public:
-    explicit TCanvas(QImage& image);
+    // The pixels drawn on, as the platform keeps them; each platform
+    // defines it.
+    struct Peer;
+    explicit TCanvas(std::unique_ptr<Peer> pixels);
+    ~TCanvas();
+    TCanvas(const TCanvas&) = delete;
+    TCanvas& operator=(const TCanvas&) = delete;
 
     TPen Pen;
     TBrush Brush;
@@ -52,13 +57,13 @@ public:
     int PenY() const { return penY_; }
 
     // Runs after every change of pixels, with the changed area.
-    std::function<void(const QRect&)> OnChanged;
+    std::function<void(const TRect&)> OnChanged;
 
     // The area whose pixels may have changed since ClearDamage: a drawer that
     // puts the same picture down again can leave out the strokes that lie
     // outside it. A new canvas counts as damaged everywhere, and so does one
     // whose image was filled or resized behind its back (DamageEverything).
-    const QRect& Damage() const { return damage_; }
+    const TRect& Damage() const { return damage_; }
     void ClearDamage() { damage_ = {}; }
     void DamageEverything();
 
@@ -66,15 +71,14 @@ public:
     std::function<void(const TCanvasOperation&)> Recorder;
     std::function<int(const std::string&)> TextWidthOverride;
 
+    Peer& GetPeer() const { return *peer_; }
+
 private:
     void Record(TCanvasOperation operation) const;
-    int Physical(int v) const;
-    QRect Physical(const QRect& area) const;
-    QRect Logical(const QRect& pixels) const;
-    void Changed(const QRect& area);
+    void Changed(const TRect& area);
 
-    QImage& image_;
-    QRect damage_;
+    std::unique_ptr<Peer> peer_;
+    TRect damage_;
     int penX_ = 0;
     int penY_ = 0;
 };

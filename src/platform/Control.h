@@ -3,21 +3,24 @@
 #include "platform/Graphics.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 
-class QWidget;
 // A control and its window know each other, and that circle is inherent: the
 // window keeps its controls, and a control asks its window whether it has
 // the focus or whether its font is being held while the design is built.
 class TForm;
 
 // What every control and window shares: bounds, visibility, enabled state,
-// font, colour, hint and focus. It sits beside the Qt widget class of each
-// control (TButton is a QPushButton and a TControl) and works on that widget.
+// font, colour, hint and focus. The control itself is the platform's object
+// behind it, its peer (a widget on the desktop, an element on a web page):
+// this header only names the peer, and each platform defines it, along with
+// a peer of its own for each kind of control that needs more.
 class TControl {
 public:
-    explicit TControl(QWidget& widget);
-    virtual ~TControl() = default;
+    struct Peer;
+
+    virtual ~TControl();
     TControl(const TControl&) = delete;
     TControl& operator=(const TControl&) = delete;
 
@@ -72,9 +75,14 @@ public:
     virtual bool TakesInput() const { return true; }
 
     TForm* ParentForm() const;
-    QWidget& Widget() const { return widget_; }
+    // The platform's object behind the control, for the platform's own code.
+    Peer& GetPeer() const { return *peer_; }
 
 protected:
+    // Takes the peer the platform made for the control; a control made on
+    // a window belongs to that window from then on.
+    explicit TControl(std::unique_ptr<Peer> peer);
+
     // A window applies the fonts it held while it was being built.
     friend class TForm;
     // Called after the font or colour changed, so the control can apply
@@ -87,7 +95,7 @@ protected:
     void ApplyHeldFont() const;
 
 private:
-    QWidget& widget_;
+    std::unique_ptr<Peer> peer_;
     TFont font_;
     bool parentFont_ = true;
     TColor color_ = clBtnFace;

@@ -2,27 +2,57 @@
 
 #include "platform/Dispatch.h"
 #include "platform/Form.h"
+#include "platform/qt/QtGraphics.h"
+#include "platform/qt/Widgets.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 
-TEdit::TEdit(TForm& form) : QLineEdit(&form), TControl(static_cast<QWidget&>(*this)) {
+struct TEdit::Peer : TWidgetPeer<QLineEdit> {
+    Peer(TEdit& edit, TForm& form) : TWidgetPeer<QLineEdit>(edit, &WidgetOf(form)), Edit(edit) { }
+    TEdit& Edit;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+};
+
+namespace {
+QLineEdit& PeerOf(const TEdit& edit) {
+    return static_cast<TEdit::Peer&>(edit.GetPeer());
+}
+} // namespace
+
+TEdit::TEdit(TForm& form) : TControl(std::make_unique<Peer>(*this, form)) {
+    QLineEdit& edit = PeerOf(*this);
     // Typing reports through textEdited; changes made by code report
     // through SetText, so each change runs OnChange exactly once.
-    connect(this, &QLineEdit::textEdited, this, [this] { Fire(OnChange); });
+    QObject::connect(&edit, &QLineEdit::textEdited, &edit, [this] { Fire(OnChange); });
     form.AddControl(*this);
 }
 
+std::string TEdit::Text() const {
+    return PeerOf(*this).text().toStdString();
+}
+
 void TEdit::SetText(const std::string& text) {
-    if (const QString changed = QString::fromStdString(text); changed != this->text())
-        setText(changed);
+    QLineEdit& edit = PeerOf(*this);
+    if (const QString changed = QString::fromStdString(text); changed != edit.text())
+        edit.setText(changed);
     Fire(OnChange);
 }
 
+void TEdit::SetMaxLength(int characters) {
+    PeerOf(*this).setMaxLength(characters);
+}
+
 void TEdit::SelectAll() {
-    if (selectedText() != text())
-        selectAll();
+    QLineEdit& edit = PeerOf(*this);
+    if (edit.selectedText() != edit.text())
+        edit.selectAll();
 }
 
 void TEdit::SetEnabled(bool enabled) {
@@ -34,23 +64,24 @@ void TEdit::SetEnabled(bool enabled) {
 // An edit that gets the focus from the keyboard or from the program selects
 // its text, so the first typed character replaces it (a default name); a
 // click still places the cursor.
-void TEdit::focusInEvent(QFocusEvent* event) {
+void TEdit::Peer::focusInEvent(QFocusEvent* event) {
     QLineEdit::focusInEvent(event);
-    if (selectsOnFocus_ && event->reason() != Qt::MouseFocusReason)
-        SelectAll();
+    if (Edit.selectsOnFocus_ && event->reason() != Qt::MouseFocusReason)
+        Edit.SelectAll();
 }
 
 // A click or tap into a box that holds only "0" selects it, so that a typed
 // number replaces it instead of gaining a leading zero ("015").
-void TEdit::mousePressEvent(QMouseEvent* event) {
+void TEdit::Peer::mousePressEvent(QMouseEvent* event) {
     QLineEdit::mousePressEvent(event);
     if (event->button() == Qt::LeftButton && text() == QStringLiteral("0"))
-        SelectAll();
+        Edit.SelectAll();
 }
 
-void TEdit::keyPressEvent(QKeyEvent* event) {
-    if (companion_ && (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down)) {
-        companion_->Step(event->key() == Qt::Key_Up ? +1 : -1);
+void TEdit::Peer::keyPressEvent(QKeyEvent* event) {
+    TEditCompanion* companion = Edit.companion_;
+    if (companion && (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down)) {
+        companion->Step(event->key() == Qt::Key_Up ? +1 : -1);
         event->accept();
         return;
     }
@@ -59,8 +90,8 @@ void TEdit::keyPressEvent(QKeyEvent* event) {
         key = u'\r';
     else if (!event->text().isEmpty())
         key = event->text().at(0).unicode();
-    if (key != 0 && OnKeyPress) {
-        Fire(OnKeyPress, key);
+    if (key != 0 && Edit.OnKeyPress) {
+        Fire(Edit.OnKeyPress, key);
         if (key == 0) {
             event->accept();
             return;
@@ -70,15 +101,16 @@ void TEdit::keyPressEvent(QKeyEvent* event) {
 }
 
 int TEdit::FittedHeight(int requested) const {
-    return autoSize_ ? sizeHint().height() : requested;
+    return autoSize_ ? PeerOf(*this).sizeHint().height() : requested;
 }
 
 void TEdit::FontChanged() {
-    QPalette palette = this->palette();
+    QLineEdit& edit = PeerOf(*this);
+    QPalette palette = edit.palette();
     palette.setColor(QPalette::Text, ToQColor(Font().Color));
     // A locked box still shows its number, greyed like any disabled text.
     palette.setColor(QPalette::Disabled, QPalette::Text, ToQColor(clGrayText));
-    setPalette(palette);
+    edit.setPalette(palette);
     TControl::FontChanged();
     SetHeight(Height());
 }

@@ -2,8 +2,8 @@
 
 #include "platform/Control.h"
 
-#include <QLineEdit>
 #include <functional>
+#include <string>
 
 class TForm;
 
@@ -21,13 +21,13 @@ protected:
 
 // A single-line edit box. Setting its text from code runs OnChange, as typing
 // does; OnKeyPress sees each typed character first, Enter as '\r'.
-class TEdit : public QLineEdit, public TControl {
+class TEdit : public TControl {
 public:
     explicit TEdit(TForm& form);
 
-    std::string Text() const { return text().toStdString(); }
+    std::string Text() const;
     void SetText(const std::string& text);
-    void SetMaxLength(int characters) { setMaxLength(characters); }
+    void SetMaxLength(int characters);
     // Selects the whole text. A text already selected whole is left as it
     // is, as is a text set to what it already holds: a screen reader is told
     // of no change that is none.
@@ -51,10 +51,9 @@ public:
     // of the edit's name.
     void SetSelectsOnFocus(bool selects) { selectsOnFocus_ = selects; }
 
+    struct Peer;
+
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
     int FittedHeight(int requested) const override;
     void FontChanged() override;
     void BoundsChanged() override;

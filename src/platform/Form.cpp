@@ -3,6 +3,10 @@
 #include "platform/Accessible.h"
 #include "platform/Dispatch.h"
 #include "platform/Screen.h"
+#include "platform/qt/QtAccessible.h"
+#include "platform/qt/QtGraphics.h"
+#include "platform/qt/Widgets.h"
+#include "platform/qt/WindowManager.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -13,94 +17,178 @@
 #include <QWindow>
 #include <QtMath>
 #include <algorithm>
+#include <optional>
 #include <utility>
 
-namespace {
-TWindowKeeper* TheKeeper = nullptr;
+// The window on the desktop: a top-level widget with the window manager's
+// frame to fit around its bounds, and the image its canvas draws on.
+struct TForm::Peer : TWidgetPeer<QWidget> {
+    explicit Peer(TForm& form) : TWidgetPeer<QWidget>(form, nullptr, Qt::Window), Form(form) { }
 
-TWindowKeeper& Keeper() {
-    return *TheKeeper;
+    TForm& Form;
+    QRect outer_;
+    QMargins frame_;
+    bool framed_ = false;
+    QMargins fittedFrame_;
+    // Fitted short of the work area until it shows; see FitToOuterBounds.
+    bool mapShort_ = false;
+    // The frame counted in the window's size when it was set from a client
+    // size with no frame known; none otherwise.
+    std::optional<QMargins> frameInSize_;
+    QImage backing_;
+    QRect unpainted_;
+
+    void ApplyWindowFlags();
+    QPoint CentredOnScreen() const;
+    void CenterOnScreen();
+    TitleBarButtons Buttons() const;
+    bool FixedSize() const { return Form.borderStyle_ == TBorderStyle::bsSingle; }
+    unsigned Decoration() const;
+    // The window's frame, or until it has one the frame it is expected to
+    // get; with `ask`, the window manager is asked for it if no window with
+    // the same decoration has told it yet.
+    QMargins Frame(bool ask = false);
+    // Places the window so that its frame, as far as it is known, covers outer_.
+    void FitToOuterBounds(bool ask = false);
+    void GrowByLearnedFrame();
+    bool CoversWorkArea() const;
+    void GrowOnceShown();
+    // The window manager has put another frame around the window.
+    void FollowFrameChange();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};
+
+namespace {
+TForm::Peer& PeerOf(const TForm& form) {
+    return static_cast<TForm::Peer&>(form.GetPeer());
 }
 } // namespace
 
-void TWindowKeeper::Install(TWindowKeeper& keeper) {
-    TheKeeper = &keeper;
+TForm* FormOf(const QWidget* window) {
+    const auto* peer = dynamic_cast<const TForm::Peer*>(window);
+    return peer ? &peer->Form : nullptr;
 }
 
-TForm::TForm()
-    : QWidget(nullptr, Qt::Window), TControl(static_cast<QWidget&>(*this)),
-      canvas_(std::make_unique<TCanvas>(backing_)) {
+const QImage& CanvasImageOf(const TForm& form) {
+    return PeerOf(form).backing_;
+}
+
+void FollowFrameChange(TForm& form) {
+    PeerOf(form).FollowFrameChange();
+}
+
+TForm::TForm() : TControl(std::make_unique<Peer>(*this)) {
+    Peer& peer = PeerOf(*this);
+    canvas_ = std::make_unique<TCanvas>(CanvasPeerOn(peer.backing_));
     InstallAccessibility();
-    setAttribute(Qt::WA_OpaquePaintEvent);
-    outer_ = geometry();
+    peer.setAttribute(Qt::WA_OpaquePaintEvent);
+    peer.outer_ = peer.geometry();
     // What the canvas changes between two paints is repainted as one area:
     // a step of an animation draws a few short lines close together.
-    canvas_->OnChanged = [this](const QRect& area) {
-        unpainted_ |= area;
-        update(unpainted_);
+    canvas_->OnChanged = [&peer](const TRect& area) {
+        peer.unpainted_ |= ToQRect(area);
+        peer.update(peer.unpainted_);
     };
     SetFont(TFont {});
     SetColor(clBtnFace);
     // The player moves the focus too, with the mouse and Tab, and Qt gives a
     // window that becomes active its first control: the control that
     // receives the focus that way runs OnEnter as if the game had given it.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-        if (!now || now->window() != this)
-            return;
-        const auto control = std::find_if(controls_.begin(), controls_.end(),
-            [now](const TControl* c) { return &c->Widget() == now; });
-        if (control != controls_.end())
-            FocusControl(**control);
-    });
+    QObject::connect(
+        qApp, &QApplication::focusChanged, &peer, [this, &peer](QWidget*, QWidget* now) {
+            if (!now || now->window() != &peer)
+                return;
+            const auto control = std::find_if(controls_.begin(), controls_.end(),
+                [now](const TControl* c) { return &WidgetOf(*c) == now; });
+            if (control != controls_.end())
+                FocusControl(**control);
+        });
 }
 
 TForm::~TForm() {
     // Destroying the controls may move the focus; the window's record of
     // them is gone by then.
-    disconnect(qApp, &QApplication::focusChanged, this, nullptr);
+    QObject::disconnect(qApp, &QApplication::focusChanged, &PeerOf(*this), nullptr);
+    controls_.clear();
+    activeControl_ = nullptr;
+    owned_.clear();
 }
 
 std::string TForm::Caption() const {
-    return windowTitle().toStdString();
+    return PeerOf(*this).windowTitle().toStdString();
 }
 
 void TForm::SetCaption(const std::string& caption) {
-    setWindowTitle(QString::fromStdString(caption));
+    PeerOf(*this).setWindowTitle(QString::fromStdString(caption));
+}
+
+int TForm::Left() const {
+    return PeerOf(*this).outer_.x();
+}
+
+int TForm::Top() const {
+    return PeerOf(*this).outer_.y();
+}
+
+int TForm::Width() const {
+    return PeerOf(*this).outer_.width();
+}
+
+int TForm::Height() const {
+    return PeerOf(*this).outer_.height();
+}
+
+int TForm::ClientWidth() const {
+    return PeerOf(*this).width();
+}
+
+int TForm::ClientHeight() const {
+    return PeerOf(*this).height();
 }
 
 void TForm::SetClientSize(int width, int height) {
-    const QMargins frame = Frame();
-    outer_.setSize(QSize(width, height).grownBy(frame));
+    Peer& peer = PeerOf(*this);
+    const QMargins frame = peer.Frame();
+    peer.outer_.setSize(QSize(width, height).grownBy(frame));
     // A window manager that does not tell a frame before it frames a window
     // leaves the design without one: the size grows by the frame once known.
-    frameInSize_ = frame.isNull() ? std::optional<QMargins>(frame) : std::nullopt;
-    FitToOuterBounds();
+    peer.frameInSize_ = frame.isNull() ? std::optional<QMargins>(frame) : std::nullopt;
+    peer.FitToOuterBounds();
 }
 
 void TForm::SetBorderStyle(TBorderStyle style) {
+    Peer& peer = PeerOf(*this);
     borderStyle_ = style;
     if (style == TBorderStyle::bsSingle) {
-        setFixedSize(size());
+        peer.setFixedSize(peer.size());
     } else {
-        setMinimumSize(0, 0);
-        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        peer.setMinimumSize(0, 0);
+        peer.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     }
-    ApplyWindowFlags();
+    peer.ApplyWindowFlags();
 }
 
 void TForm::SetBorderIcons(TBorderIcons icons) {
     borderIcons_ = icons;
-    ApplyWindowFlags();
+    PeerOf(*this).ApplyWindowFlags();
 }
 
 // The close box comes with the system menu, and a fixed-size window cannot
 // be maximized.
-TitleBarButtons TForm::Buttons() const {
-    const bool menu = borderIcons_.SystemMenu;
-    return {menu, menu && borderIcons_.Minimize, menu && borderIcons_.Maximize && !FixedSize()};
+TitleBarButtons TForm::Peer::Buttons() const {
+    const TBorderIcons icons = Form.borderIcons_;
+    const bool menu = icons.SystemMenu;
+    return {menu, menu && icons.Minimize, menu && icons.Maximize && !FixedSize()};
 }
 
-void TForm::ApplyWindowFlags() {
+void TForm::Peer::ApplyWindowFlags() {
     const TitleBarButtons buttons = Buttons();
     Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     if (buttons.Close)
@@ -115,27 +203,28 @@ void TForm::ApplyWindowFlags() {
         QWidget::show();
 }
 
-QPoint TForm::CentredOnScreen() const {
-    return QPoint((Screen->Width() - Width()) / 2, (Screen->Height() - Height()) / 2);
+QPoint TForm::Peer::CentredOnScreen() const {
+    return QPoint((Screen->Width() - outer_.width()) / 2, (Screen->Height() - outer_.height()) / 2);
 }
 
 // Moves the window only: its size stays as it was set.
-void TForm::CenterOnScreen() {
+void TForm::Peer::CenterOnScreen() {
     outer_.moveTopLeft(CentredOnScreen());
     FitToOuterBounds();
 }
 
 void TForm::SetBounds(int left, int top, int width, int height) {
-    outer_ = QRect(left, top, std::max(0, width), std::max(0, height));
+    Peer& peer = PeerOf(*this);
+    peer.outer_ = QRect(left, top, std::max(0, width), std::max(0, height));
     // Bounds given with the frame known are the outer bounds wanted.
-    if (frameInSize_ && !Frame().isNull())
-        frameInSize_.reset();
-    FitToOuterBounds();
+    if (peer.frameInSize_ && !peer.Frame().isNull())
+        peer.frameInSize_.reset();
+    peer.FitToOuterBounds();
 }
 
 // A number for the decoration the window asks for: its title bar's buttons
 // and whether its border can be dragged.
-unsigned TForm::Decoration() const {
+unsigned TForm::Peer::Decoration() const {
     const TitleBarButtons buttons = Buttons();
     return (buttons.Close ? 1u : 0u) | (buttons.Minimize ? 2u : 0u) | (buttons.Maximize ? 4u : 0u)
         | (FixedSize() ? 0u : 8u);
@@ -146,7 +235,7 @@ unsigned TForm::Decoration() const {
 // a frame asks the window manager, so the designs' client sizes become outer
 // sizes with a real frame; a window about to be shown with a decoration not
 // seen before asks for its own.
-QMargins TForm::Frame(bool ask) {
+QMargins TForm::Peer::Frame(bool ask) {
     TWindowManager& manager = WindowManager();
     auto& known = manager.FramesByDecoration;
     if (const QMargins seen = manager.Frame(*this); !seen.isNull()) {
@@ -173,7 +262,7 @@ QMargins TForm::Frame(bool ask) {
     return any == known.end() ? QMargins() : any->second;
 }
 
-void TForm::FitToOuterBounds(bool ask) {
+void TForm::Peer::FitToOuterBounds(bool ask) {
     fittedFrame_ = Frame(ask);
     GrowByLearnedFrame();
     QSize client = outer_.size().shrunkBy(fittedFrame_).expandedTo(QSize(0, 0));
@@ -199,7 +288,7 @@ void TForm::FitToOuterBounds(bool ask) {
 
 // Some platforms show a window at once; under X11 it shows when the window
 // manager has mapped it, which the expose tells.
-void TForm::GrowOnceShown() {
+void TForm::Peer::GrowOnceShown() {
     if (!mapShort_)
         return;
     if (windowHandle()->isExposed()) {
@@ -210,7 +299,7 @@ void TForm::GrowOnceShown() {
     }
 }
 
-bool TForm::eventFilter(QObject* watched, QEvent* event) {
+bool TForm::Peer::eventFilter(QObject* watched, QEvent* event) {
     if (mapShort_ && event->type() == QEvent::Expose && watched == windowHandle()) {
         // After the expose is handled, not inside it.
         QMetaObject::invokeMethod(
@@ -220,7 +309,7 @@ bool TForm::eventFilter(QObject* watched, QEvent* event) {
 }
 
 // Only a work area the desktop reports is measured against.
-bool TForm::CoversWorkArea() const {
+bool TForm::Peer::CoversWorkArea() const {
     const std::optional<QRect> area = WindowManager().WorkArea();
     return area && !area->isEmpty() && outer_.width() >= area->width()
         && outer_.height() >= area->height();
@@ -230,14 +319,14 @@ bool TForm::CoversWorkArea() const {
 // client area: its frame is added around it, from the same left and top
 // (or again centred), as if it had been known when the window was designed.
 // A window that covers the screen keeps the screen's bounds.
-void TForm::GrowByLearnedFrame() {
+void TForm::Peer::GrowByLearnedFrame() {
     if (!frameInSize_ || fittedFrame_ == *frameInSize_ || fittedFrame_.isNull()
-        || windowState_ != TWindowState::wsNormal)
+        || Form.windowState_ != TWindowState::wsNormal)
         return;
     const QMargins added = fittedFrame_ - *frameInSize_;
     outer_.setSize(outer_.size().grownBy(added));
     frameInSize_ = fittedFrame_;
-    if (shownBefore_ && position_ == TPosition::poScreenCenter)
+    if (Form.shownBefore_ && Form.position_ == TPosition::poScreenCenter)
         outer_.moveTopLeft(CentredOnScreen());
 }
 
@@ -245,7 +334,7 @@ void TForm::GrowByLearnedFrame() {
 // window manager changes its decoration, with or without moving the client
 // area: the client area then follows, so that the frame keeps the bounds
 // the program gave, the first time as every time.
-void TForm::FollowFrameChange() {
+void TForm::Peer::FollowFrameChange() {
     if (!isVisible())
         return;
     if (Frame() != fittedFrame_)
@@ -253,47 +342,44 @@ void TForm::FollowFrameChange() {
 }
 
 void TForm::Show() {
+    Peer& peer = PeerOf(*this);
     ReleaseFonts();
-    if (isHidden()) {
-        RenewControlsBeforeShowing(*this);
+    if (peer.isHidden()) {
+        RenewControlsBeforeShowing(peer);
         // The show handler may fit the window to its frame: the frame is
         // asked first. A window shown again is fitted again: a window
         // manager that let it go may have moved it by its frame (metacity
         // puts the client area where the frame was), and one that covers
         // the work area is to be mapped short (see FitToOuterBounds).
-        WindowManager().RequestTitleBarButtons(*this, Buttons(), !FixedSize());
-        FitToOuterBounds(!framed_);
+        WindowManager().RequestTitleBarButtons(peer, peer.Buttons(), !peer.FixedSize());
+        peer.FitToOuterBounds(!peer.framed_);
         Fire(OnShow);
         if (!shownBefore_ && position_ == TPosition::poScreenCenter)
-            CenterOnScreen();
+            peer.CenterOnScreen();
         shownBefore_ = true;
         // A fixed-size window cannot be maximized by a window manager; such
         // a window is given bounds that cover the screen instead.
-        if (windowState_ == TWindowState::wsMaximized && !FixedSize())
-            showMaximized();
+        if (windowState_ == TWindowState::wsMaximized && !peer.FixedSize())
+            peer.showMaximized();
         else
-            QWidget::show();
-        GrowOnceShown();
-        FollowFrameChange();
-        ReportControlsShown(*this);
+            peer.show();
+        peer.GrowOnceShown();
+        peer.FollowFrameChange();
+        ReportControlsShown(peer);
     }
     RepaintFromScratch();
-    WindowManager().Raise(*this);
-    activateWindow();
-    Keeper().FormBroughtToFront(*this);
+    WindowManager().Raise(peer);
+    peer.activateWindow();
+    TWindowKeeper::Installed().FormBroughtToFront(*this);
     ReportInputAcceptance();
 }
 
 void TForm::Hide() {
-    if (isHidden())
+    Peer& peer = PeerOf(*this);
+    if (peer.isHidden())
         return;
-    QWidget::hide();
-    Keeper().FormHidden(*this);
-    ReportInputAcceptance();
-}
-
-void TForm::SetEnabled(bool enabled) {
-    enabled_ = enabled;
+    peer.hide();
+    TWindowKeeper::Installed().FormHidden(*this);
     ReportInputAcceptance();
 }
 
@@ -311,117 +397,73 @@ QImage MakeBacking(QSize layoutSize, qreal ratio, QColor color) {
 } // namespace
 
 TCanvas& TForm::Canvas() {
-    if (backing_.isNull())
-        backing_ = MakeBacking(size(), devicePixelRatioF(), ToQColor(Color()));
+    Peer& peer = PeerOf(*this);
+    if (peer.backing_.isNull())
+        peer.backing_ = MakeBacking(peer.size(), peer.devicePixelRatioF(), ToQColor(Color()));
     return *canvas_;
 }
 
 void TForm::RepaintFromScratch() {
-    if (!backing_.isNull()) {
+    Peer& peer = PeerOf(*this);
+    QImage& backing = peer.backing_;
+    if (!backing.isNull()) {
         // A window moved to a screen of another scaling is drawn anew at
         // that screen's ratio.
-        if (backing_.devicePixelRatio() != devicePixelRatioF())
-            backing_ = MakeBacking(size(), devicePixelRatioF(), ToQColor(Color()));
+        if (backing.devicePixelRatio() != peer.devicePixelRatioF())
+            backing = MakeBacking(peer.size(), peer.devicePixelRatioF(), ToQColor(Color()));
         else
-            backing_.fill(ToQColor(Color()));
+            backing.fill(ToQColor(Color()));
         canvas_->DamageEverything();
     }
     Fire(OnPaint);
-    update();
-}
-
-bool TForm::HoldFontOf(TControl& control) {
-    if (!holdingFonts_)
-        return false;
-    if (built_) {
-        ReleaseFonts();
-        return false;
-    }
-    if (std::find(heldFonts_.begin(), heldFonts_.end(), &control) == heldFonts_.end())
-        heldFonts_.push_back(&control);
-    return true;
-}
-
-void TForm::ReleaseFonts() {
-    if (!holdingFonts_)
-        return;
-    holdingFonts_ = false;
-    // The controls first: each is given a font of its own, so the window's,
-    // set last, reaches none of them, and Qt lays out each text once. The
-    // controls already follow the window's font: only Qt's is set for it.
-    bool own = false;
-    for (TControl* control : std::exchange(heldFonts_, {})) {
-        if (control == this)
-            own = true;
-        else
-            control->FontChanged();
-    }
-    if (own)
-        TControl::FontChanged();
-}
-
-void TForm::FinishBuilding() {
-    built_ = true;
-    // A window shown at once takes all its fonts when it is shown; a hidden
-    // one takes its own now, which its controls follow in Qt until they
-    // take theirs.
-    if (designVisible_)
-        return;
-    const auto own = std::find(heldFonts_.begin(), heldFonts_.end(), this);
-    if (own != heldFonts_.end()) {
-        heldFonts_.erase(own);
-        setFont(Font().ToQFont());
-    }
-}
-
-void TForm::ReleaseFontsOfBuiltWindow() {
-    if (built_)
-        ReleaseFonts();
-}
-
-void TForm::FocusControl(TControl& control) {
-    if (activeControl_ == &control)
-        return;
-    activeControl_ = &control;
-    Fire(control.OnEnter);
+    peer.update();
 }
 
 // A control that only shows text or a picture goes below every control that
 // takes input, so that a caption grown large never hides a box or a button;
 // each group keeps the order in which its controls were made.
 void TForm::AddControl(TControl& control) {
+    owned_.emplace_back(&control);
     if (!control.TakesInput()) {
         const auto firstInput = std::find_if(
             controls_.begin(), controls_.end(), [](TControl* c) { return c->TakesInput(); });
         if (firstInput != controls_.end())
-            control.Widget().stackUnder(&(*firstInput)->Widget());
+            WidgetOf(control).stackUnder(&WidgetOf(**firstInput));
     }
     controls_.push_back(&control);
     control.InheritFont(Font());
     control.InheritColor(Color());
 }
 
-void TForm::FontChanged() {
-    TControl::FontChanged();
-    canvas_->Font = Font();
-    for (TControl* control : controls_)
-        control->InheritFont(Font());
+// Tab goes from each control to the next, and from the last back to the first.
+void TForm::SetTabOrder(std::initializer_list<TControl*> controls) {
+    const TControl* previous = nullptr;
+    for (const TControl* control : controls) {
+        if (previous)
+            QWidget::setTabOrder(&WidgetOf(*previous), &WidgetOf(*control));
+        previous = control;
+    }
+}
+
+void TForm::ApplyOwnFont() {
+    PeerOf(*this).setFont(ToQFont(Font()));
 }
 
 void TForm::ColorChanged() {
-    QPalette palette = this->palette();
+    Peer& peer = PeerOf(*this);
+    QPalette palette = peer.palette();
     palette.setColor(QPalette::Window, ToQColor(Color()));
-    setPalette(palette);
+    peer.setPalette(palette);
     for (TControl* control : controls_)
         control->InheritColor(Color());
-    update();
+    peer.update();
 }
 
-void TForm::paintEvent(QPaintEvent* event) {
+void TForm::Peer::paintEvent(QPaintEvent* event) {
     unpainted_ = {};
     QPainter painter(this);
     if (backing_.isNull())
-        painter.fillRect(event->rect(), ToQColor(Color()));
+        painter.fillRect(event->rect(), ToQColor(Form.Color()));
     else {
         // The image may hold more pixels than the layout: its part under
         // the area is taken in its own pixels, to be shown one to one.
@@ -437,23 +479,23 @@ void TForm::paintEvent(QPaintEvent* event) {
 // and a classroom desktop may have no task bar to bring the window back
 // from. A window whose design has no minimize box comes straight back, and
 // the window in use stays in front.
-void TForm::changeEvent(QEvent* event) {
+void TForm::Peer::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() != QEvent::WindowStateChange || !(windowState() & Qt::WindowMinimized)
         || Buttons().Minimize)
         return;
     QTimer::singleShot(0, this, [this] {
         setWindowState(windowState() & ~Qt::WindowMinimized);
-        Keeper().BringWindowInUseToFront();
+        TWindowKeeper::Installed().BringWindowInUseToFront();
     });
 }
 
-void TForm::moveEvent(QMoveEvent* event) {
+void TForm::Peer::moveEvent(QMoveEvent* event) {
     QWidget::moveEvent(event);
     FollowFrameChange();
 }
 
-void TForm::resizeEvent(QResizeEvent* event) {
+void TForm::Peer::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     FollowFrameChange();
     if (backing_.isNull())
@@ -465,34 +507,30 @@ void TForm::resizeEvent(QResizeEvent* event) {
         return;
     // Grow only: what was drawn stays where it was, pixel for pixel.
     QImage grown(wanted, QImage::Format_RGB32);
-    grown.fill(ToQColor(Color()));
+    grown.fill(ToQColor(Form.Color()));
     QPainter(&grown).drawImage(
         QRectF(QPointF(0, 0), backing_.size()), backing_, QRectF(backing_.rect()));
     grown.setDevicePixelRatio(ratio);
     backing_ = std::move(grown);
-    canvas_->DamageEverything();
+    Form.canvas_->DamageEverything();
 }
 
-void TForm::closeEvent(QCloseEvent* event) {
+void TForm::Peer::closeEvent(QCloseEvent* event) {
     event->ignore();
     // A disabled or covered window takes no input, the close command
     // included: the window in front is the one to use.
-    if (!AcceptsInput())
+    if (!Form.AcceptsInput())
         return;
     TCloseAction action = TCloseAction::caHide;
-    if (!Fire(OnClose, action) || action == TCloseAction::caNone)
+    if (!Fire(Form.OnClose, action) || action == TCloseAction::caNone)
         return;
-    Keeper().FormClosed(*this);
-}
-
-bool TForm::AcceptsInput() const {
-    const TForm* inUse = Keeper().WindowInUse();
-    return enabled_ && (!inUse || inUse == this);
+    TWindowKeeper::Installed().FormClosed(Form);
 }
 
 void TForm::AddShortcut(const std::string& keys, std::function<void()> action) {
-    auto* shortcut = new QShortcut(QKeySequence(QString::fromStdString(keys)), this);
-    connect(shortcut, &QShortcut::activated, this, [this, action = std::move(action)] {
+    QWidget& window = WidgetOf(*this);
+    auto* shortcut = new QShortcut(QKeySequence(QString::fromStdString(keys)), &window);
+    QObject::connect(shortcut, &QShortcut::activated, &window, [this, action = std::move(action)] {
         if (AcceptsInput())
             Fire(action);
     });

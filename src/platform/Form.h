@@ -2,15 +2,10 @@
 
 #include "platform/Canvas.h"
 #include "platform/Control.h"
-#include "platform/WindowManager.h"
 
-#include <QImage>
-#include <QMargins>
-#include <QRect>
-#include <QWidget>
 #include <functional>
+#include <initializer_list>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,14 +38,16 @@ public:
 
     // The keeper every window reports to; the application installs itself.
     static void Install(TWindowKeeper& keeper);
+    static TWindowKeeper& Installed();
 
 protected:
     ~TWindowKeeper() = default;
 };
 
 // A top-level window. Its design is built by the derived class's
-// constructor; the application object runs OnCreate right after.
-class TForm : public QWidget, public TControl {
+// constructor; the application object runs OnCreate right after. The
+// controls made on it belong to it.
+class TForm : public TControl {
 public:
     TForm();
     ~TForm() override;
@@ -58,11 +55,17 @@ public:
     std::string Caption() const;
     void SetCaption(const std::string& caption);
     void SetClientSize(int width, int height);
+    // The size inside the window's frame.
+    int ClientWidth() const;
+    int ClientHeight() const;
     void SetBorderStyle(TBorderStyle style);
+    TBorderStyle BorderStyle() const { return borderStyle_; }
     void SetBorderIcons(TBorderIcons icons);
+    TBorderIcons BorderIcons() const { return borderIcons_; }
     void SetWindowState(TWindowState state) { windowState_ = state; }
     TWindowState WindowState() const { return windowState_; }
     void SetPosition(TPosition position) { position_ = position; }
+    TPosition Position() const { return position_; }
     // Whether the window is shown as soon as it has been created.
     void SetDesignVisible(bool visible) { designVisible_ = visible; }
     bool DesignVisible() const { return designVisible_; }
@@ -80,18 +83,16 @@ public:
     // bounds given. A window sized by its client area while no frame was
     // known (a window manager that does not tell one in advance) keeps that
     // client area: its bounds grow by the frame once one is known.
-    int Left() const override { return outer_.x(); }
-    int Top() const override { return outer_.y(); }
-    int Width() const override { return outer_.width(); }
-    int Height() const override { return outer_.height(); }
+    int Left() const override;
+    int Top() const override;
+    int Width() const override;
+    int Height() const override;
     void SetBounds(int left, int top, int width, int height) override;
 
     // A disabled window takes no input but keeps its controls' looks: each
     // control is drawn by its own enabled state.
     bool Enabled() const override { return enabled_; }
     void SetEnabled(bool enabled) override;
-    // The window manager has put another frame around the window.
-    void FollowFrameChange();
 
     // Whether the player's clicks, keys and close command reach the window:
     // only while it is enabled and is the program's window in use.
@@ -102,7 +103,6 @@ public:
     // the pixels each way on a screen scaled to 200 %); until then the
     // window shows its colour.
     TCanvas& Canvas();
-    const QImage& CanvasImage() const { return backing_; }
     // Background, then OnPaint: what a window shows after being uncovered.
     void RepaintFromScratch();
 
@@ -122,16 +122,22 @@ public:
     void FocusControl(TControl& control);
     void ForgetActiveControl() { activeControl_ = nullptr; }
 
-    // Controls register themselves so they follow the window's font and colour.
+    // The order in which Tab moves the keyboard focus through these
+    // controls of the window.
+    void SetTabOrder(std::initializer_list<TControl*> controls);
+
+    // Controls register themselves so they follow the window's font and
+    // colour; the window owns them from then on.
     void AddControl(TControl& control);
+    const std::vector<TControl*>& Controls() const { return controls_; }
 
     // While the window is being built its controls' fonts are held: the
     // design's fonts are scaled by the creation handler right after, and
-    // only the scaled ones are ever shown, so Qt is given (and measures and
-    // loads) only those. A window goes on holding them after its creation
-    // handler until it is first shown, or until a control's bounds, which
-    // may follow from its font, are asked for: at start-up Qt loads only
-    // the fonts of the windows on the screen.
+    // only the scaled ones are ever shown, so the platform is given (and
+    // measures and loads) only those. A window goes on holding them after
+    // its creation handler until it is first shown, or until a control's
+    // bounds, which may follow from its font, are asked for: at start-up
+    // only the fonts of the windows on the screen are loaded.
     bool HoldingFonts() const { return holdingFonts_; }
     // Records the control's font as held; false when fonts are not held.
     // Once the window is built, a changed font lets all of them go.
@@ -144,33 +150,18 @@ public:
     // Lets the fonts go if the window is built and still holds them.
     void ReleaseFontsOfBuiltWindow();
 
+    struct Peer;
+
 protected:
     void FontChanged() override;
     void ColorChanged() override;
-    void paintEvent(QPaintEvent* event) override;
-    void changeEvent(QEvent* event) override;
-    void moveEvent(QMoveEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void ApplyWindowFlags();
-    QPoint CentredOnScreen() const;
-    void CenterOnScreen();
-    TitleBarButtons Buttons() const;
-    bool FixedSize() const { return borderStyle_ == TBorderStyle::bsSingle; }
-    unsigned Decoration() const;
-    // The window's frame, or until it has one the frame it is expected to
-    // get; with `ask`, the window manager is asked for it if no window with
-    // the same decoration has told it yet.
-    QMargins Frame(bool ask = false);
-    // Places the window so that its frame, as far as it is known, covers outer_.
-    void FitToOuterBounds(bool ask = false);
-    void GrowByLearnedFrame();
-    bool CoversWorkArea() const;
-    void GrowOnceShown();
+    // The window's own font reaches the platform (its controls follow it
+    // there until they take their own).
+    void ApplyOwnFont();
 
+    std::vector<std::unique_ptr<TControl>> owned_;
     std::vector<TControl*> controls_;
     TControl* activeControl_ = nullptr;
     TBorderStyle borderStyle_ = TBorderStyle::bsSizeable;
@@ -180,17 +171,6 @@ private:
     bool designVisible_ = false;
     bool shownBefore_ = false;
     bool enabled_ = true;
-    QRect outer_;
-    QMargins frame_;
-    bool framed_ = false;
-    QMargins fittedFrame_;
-    // Fitted short of the work area until it shows; see FitToOuterBounds.
-    bool mapShort_ = false;
-    // The frame counted in the window's size when it was set from a client
-    // size with no frame known; none otherwise.
-    std::optional<QMargins> frameInSize_;
-    QImage backing_;
-    QRect unpainted_;
     bool holdingFonts_ = true;
     bool built_ = false;
     std::vector<TControl*> heldFonts_;

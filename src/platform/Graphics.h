@@ -3,9 +3,6 @@
 #include <cstdint>
 #include <string>
 
-class QColor;
-class QFont;
-
 // A colour as 0x00BBGGRR, or a system colour (high bit set) that is resolved
 // when it is drawn.
 using TColor = std::uint32_t;
@@ -21,8 +18,6 @@ constexpr TColor clBtnFace = 0x8000000F;
 constexpr TColor clWindowText = 0x80000008;
 constexpr TColor clGrayText = 0x80000011;
 
-QColor ToQColor(TColor color);
-
 // Screen pixels per inch of the layout; font points convert through it.
 constexpr int PixelsPerInch = 96;
 
@@ -37,7 +32,6 @@ struct TFont {
 
     int Size() const;
     void SetSize(int points);
-    QFont ToQFont() const;
 
     bool operator==(const TFont&) const = default;
 };
@@ -54,9 +48,14 @@ struct TBrush {
     TColor Color = clWhite;
 };
 
+// A rectangle whose right column and bottom row lie just outside it: it
+// is Right - Left wide, and empty when that or its height is not positive.
 struct TRect {
     int Left = 0;
     int Top = 0;
     int Right = 0;
     int Bottom = 0;
+
+    bool Empty() const { return Right <= Left || Bottom <= Top; }
+    bool operator==(const TRect&) const = default;
 };

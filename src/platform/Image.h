@@ -3,8 +3,6 @@
 #include "platform/Canvas.h"
 #include "platform/Control.h"
 
-#include <QImage>
-#include <QWidget>
 #include <memory>
 
 class TForm;
@@ -13,22 +11,20 @@ class TForm;
 // image's size at that moment, at the screen's device pixel ratio, and keeps
 // it; a transparent image shows only
 // what was drawn, the window's colour elsewhere.
-class TImage : public QWidget, public TControl {
+class TImage : public TControl {
 public:
     explicit TImage(TForm& form);
 
     void SetTransparent(bool transparent);
+    bool Transparent() const { return transparent_; }
     TCanvas& Canvas();
     bool HasPicture() const { return canvas_ != nullptr; }
-    const QImage& Picture() const { return picture_; }
 
     bool TakesInput() const override { return false; }
 
-protected:
-    void paintEvent(QPaintEvent* event) override;
+    struct Peer;
 
 private:
     bool transparent_ = false;
-    QImage picture_;
     std::unique_ptr<TCanvas> canvas_;
 };

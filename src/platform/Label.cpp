@@ -1,24 +1,38 @@
 #include "platform/Label.h"
 
 #include "platform/Form.h"
+#include "platform/qt/QtGraphics.h"
+#include "platform/qt/Widgets.h"
 
-TLabel::TLabel(TForm& form) : QLabel(&form), TControl(static_cast<QWidget&>(*this)) {
-    setTextFormat(Qt::PlainText);
-    setAutoFillBackground(true);
-    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+#include <QLabel>
+
+namespace {
+using LabelPeer = TWidgetPeer<QLabel>;
+
+QLabel& PeerOf(const TLabel& label) {
+    return static_cast<LabelPeer&>(label.GetPeer());
+}
+} // namespace
+
+TLabel::TLabel(TForm& form) : TControl(std::make_unique<LabelPeer>(*this, &WidgetOf(form))) {
+    QLabel& label = PeerOf(*this);
+    label.setTextFormat(Qt::PlainText);
+    label.setAutoFillBackground(true);
+    label.setAlignment(Qt::AlignLeft | Qt::AlignTop);
     form.AddControl(*this);
 }
 
 void TLabel::SetCaption(const std::string& caption) {
+    QLabel& label = PeerOf(*this);
     if (placeholder_) {
         placeholder_ = false;
-        setAccessibleName(QString());
+        label.setAccessibleName(QString());
     }
     caption_ = caption;
     // A label without text shows nothing, not even its background, so it
     // leaves no mark on what the window draws beneath it.
-    setAutoFillBackground(!caption.empty());
-    setText(QString::fromStdString(caption));
+    label.setAutoFillBackground(!caption.empty());
+    label.setText(QString::fromStdString(caption));
     AutoSize();
 }
 
@@ -28,17 +42,19 @@ void TLabel::SetPlaceholderName(const std::string& name) {
 }
 
 void TLabel::FontChanged() {
-    QPalette palette = this->palette();
+    QLabel& label = PeerOf(*this);
+    QPalette palette = label.palette();
     palette.setColor(QPalette::WindowText, ToQColor(Font().Color));
-    setPalette(palette);
+    label.setPalette(palette);
     TControl::FontChanged();
     AutoSize();
 }
 
 void TLabel::ColorChanged() {
-    QPalette palette = this->palette();
+    QLabel& label = PeerOf(*this);
+    QPalette palette = label.palette();
     palette.setColor(QPalette::Window, ToQColor(Color()));
-    setPalette(palette);
+    label.setPalette(palette);
 }
 
 void TLabel::AutoSize() {
@@ -46,8 +62,9 @@ void TLabel::AutoSize() {
     // the window lets its fonts go.
     if (const TForm* form = ParentForm(); form && form->HoldingFonts())
         return;
+    QLabel& label = PeerOf(*this);
     // An empty caption measures as one space, so the label keeps a size.
-    const QString measured = caption_.empty() ? QStringLiteral(" ") : text();
-    const QFontMetrics metrics(font());
-    resize(metrics.horizontalAdvance(measured), metrics.height());
+    const QString measured = caption_.empty() ? QStringLiteral(" ") : label.text();
+    const QFontMetrics metrics(label.font());
+    label.resize(metrics.horizontalAdvance(measured), metrics.height());
 }

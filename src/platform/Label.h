@@ -2,13 +2,13 @@
 
 #include "platform/Control.h"
 
-#include <QLabel>
+#include <string>
 
 class TForm;
 
 // A caption that sizes itself to its text and paints its background in its
 // colour (the window's, unless set). The text is shown as plain characters.
-class TLabel : public QLabel, public TControl {
+class TLabel : public TControl {
 public:
     explicit TLabel(TForm& form);
 

@@ -1,20 +1,32 @@
 #include "platform/Memo.h"
 
 #include "platform/Form.h"
+#include "platform/qt/QtGraphics.h"
+#include "platform/qt/Widgets.h"
 
+#include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QTextCursor>
 
-TMemo::TMemo(TForm& form) : QPlainTextEdit(&form), TControl(static_cast<QWidget&>(*this)) {
-    setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+namespace {
+using MemoPeer = TWidgetPeer<QPlainTextEdit>;
+
+QPlainTextEdit& PeerOf(const TMemo& memo) {
+    return static_cast<MemoPeer&>(memo.GetPeer());
+}
+} // namespace
+
+TMemo::TMemo(TForm& form) : TControl(std::make_unique<MemoPeer>(*this, &WidgetOf(form))) {
+    QPlainTextEdit& memo = PeerOf(*this);
+    memo.setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    memo.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    memo.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     form.AddControl(*this);
 }
 
 std::vector<std::string> TMemo::Lines() const {
     std::vector<std::string> lines;
-    for (const QString& line : toPlainText().split(QLatin1Char('\n')))
+    for (const QString& line : PeerOf(*this).toPlainText().split(QLatin1Char('\n')))
         lines.push_back(line.toStdString());
     return lines;
 }
@@ -23,28 +35,32 @@ void TMemo::SetLines(const std::vector<std::string>& lines) {
     QStringList joined;
     for (const std::string& line : lines)
         joined << QString::fromStdString(line);
-    setPlainText(joined.join(QLatin1Char('\n')));
-    QTextCursor caret(document());
+    QPlainTextEdit& memo = PeerOf(*this);
+    memo.setPlainText(joined.join(QLatin1Char('\n')));
+    QTextCursor caret(memo.document());
     while (caret.block().text().trimmed().isEmpty() && caret.block().next().isValid())
         caret.movePosition(QTextCursor::NextBlock);
-    setTextCursor(caret);
+    memo.setTextCursor(caret);
 }
 
 void TMemo::SetReadOnly(bool readOnly) {
-    setReadOnly(readOnly);
+    QPlainTextEdit& memo = PeerOf(*this);
+    memo.setReadOnly(readOnly);
     if (readOnly)
-        setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+        memo.setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
 }
 
 void TMemo::FontChanged() {
-    QPalette palette = this->palette();
+    QPlainTextEdit& memo = PeerOf(*this);
+    QPalette palette = memo.palette();
     palette.setColor(QPalette::Text, ToQColor(Font().Color));
-    setPalette(palette);
+    memo.setPalette(palette);
     TControl::FontChanged();
 }
 
 void TMemo::ColorChanged() {
-    QPalette palette = this->palette();
+    QPlainTextEdit& memo = PeerOf(*this);
+    QPalette palette = memo.palette();
     palette.setColor(QPalette::Base, ToQColor(Color()));
-    setPalette(palette);
+    memo.setPalette(palette);
 }

@@ -2,7 +2,6 @@
 
 #include "platform/Control.h"
 
-#include <QPlainTextEdit>
 #include <string>
 #include <vector>
 
@@ -10,7 +9,7 @@ class TForm;
 
 // A multi-line text box: read-only, word-wrapped and without scroll bars as
 // the game uses it.
-class TMemo : public QPlainTextEdit, public TControl {
+class TMemo : public TControl {
 public:
     explicit TMemo(TForm& form);
 

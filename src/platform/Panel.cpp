@@ -1,23 +1,40 @@
 #include "platform/Panel.h"
 
 #include "platform/Form.h"
+#include "platform/qt/QtGraphics.h"
+#include "platform/qt/Widgets.h"
 
 #include <QPainter>
 
-TPanel::TPanel(TForm& form) : QWidget(&form), TControl(static_cast<QWidget&>(*this)) {
+struct TPanel::Peer : TWidgetPeer<QWidget> {
+    Peer(TPanel& panel, TForm& form)
+        : TWidgetPeer<QWidget>(panel, &WidgetOf(form)), Panel(panel) { }
+    TPanel& Panel;
+
+    bool Picture() const override { return true; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+TPanel::TPanel(TForm& form) : TControl(std::make_unique<Peer>(*this, form)) {
     form.AddControl(*this);
 }
 
 void TPanel::SetCaption(const std::string& caption) {
     caption_ = caption;
-    update();
+    WidgetOf(*this).update();
 }
 
 void TPanel::SetBevels(TBevelCut outer, TBevelCut inner, int width) {
     outer_ = outer;
     inner_ = inner;
     bevelWidth_ = width;
-    update();
+    WidgetOf(*this).update();
+}
+
+void TPanel::ColorChanged() {
+    WidgetOf(*this).update();
 }
 
 namespace {
@@ -42,14 +59,14 @@ void DrawBevel(QPainter& painter, QRect& rect, TBevelCut cut, int width) {
 }
 } // namespace
 
-void TPanel::paintEvent(QPaintEvent*) {
+void TPanel::Peer::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.fillRect(rect(), ToQColor(Color()));
+    painter.fillRect(rect(), ToQColor(Panel.Color()));
     QRect inside = rect();
-    DrawBevel(painter, inside, outer_, bevelWidth_);
-    DrawBevel(painter, inside, inner_, bevelWidth_);
+    DrawBevel(painter, inside, Panel.outer_, Panel.bevelWidth_);
+    DrawBevel(painter, inside, Panel.inner_, Panel.bevelWidth_);
     painter.setFont(font());
-    painter.setPen(ToQColor(Font().Color));
+    painter.setPen(ToQColor(Panel.Font().Color));
     painter.drawText(
-        inside, Qt::AlignCenter | Qt::TextSingleLine, QString::fromStdString(caption_));
+        inside, Qt::AlignCenter | Qt::TextSingleLine, QString::fromStdString(Panel.caption_));
 }

@@ -2,14 +2,14 @@
 
 #include "platform/Control.h"
 
-#include <QWidget>
+#include <string>
 
 class TForm;
 
 enum class TBevelCut { bvNone, bvLowered, bvRaised };
 
 // A coloured box with a centred caption inside an outer and an inner bevel.
-class TPanel : public QWidget, public TControl {
+class TPanel : public TControl {
 public:
     explicit TPanel(TForm& form);
 
@@ -19,9 +19,10 @@ public:
 
     bool TakesInput() const override { return false; }
 
+    struct Peer;
+
 protected:
-    void paintEvent(QPaintEvent* event) override;
-    void ColorChanged() override { update(); }
+    void ColorChanged() override;
 
 private:
     std::string caption_;

@@ -1,6 +1,6 @@
 #include "platform/Screen.h"
 
-#include "platform/WindowManager.h"
+#include "platform/qt/WindowManager.h"
 #include "runtime/Checked.h"
 
 #include <QGuiApplication>

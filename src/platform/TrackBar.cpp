@@ -2,36 +2,84 @@
 
 #include "platform/Dispatch.h"
 #include "platform/Form.h"
+#include "platform/qt/Widgets.h"
 
 #include <QPainter>
 #include <QProxyStyle>
 #include <QSignalBlocker>
+#include <QSlider>
 #include <QStyleOptionSlider>
 #include <algorithm>
 
-TTrackBar::TTrackBar(TForm& form)
-    : QSlider(Qt::Horizontal, &form), TControl(static_cast<QWidget&>(*this)) {
-    setTickPosition(QSlider::TicksBelow);
-    setFocusPolicy(Qt::StrongFocus);
+namespace {
+class ThumbStyle;
+} // namespace
+
+struct TTrackBar::Peer : TWidgetPeer<QSlider> {
+    Peer(TTrackBar& bar, TForm& form)
+        : TWidgetPeer<QSlider>(bar, Qt::Horizontal, &WidgetOf(form)), Bar(bar) { }
+    TTrackBar& Bar;
+    ThumbStyle* thumbStyle_ = nullptr;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+namespace {
+TTrackBar::Peer& PeerOf(const TTrackBar& bar) {
+    return static_cast<TTrackBar::Peer&>(bar.GetPeer());
+}
+} // namespace
+
+TTrackBar::TTrackBar(TForm& form) : TControl(std::make_unique<Peer>(*this, form)) {
+    QSlider& slider = PeerOf(*this);
+    slider.setTickPosition(QSlider::TicksBelow);
+    slider.setFocusPolicy(Qt::StrongFocus);
     // Moves by the player arrive here; moves by code go through SetPosition.
-    connect(this, &QSlider::valueChanged, this, [this] { Fire(OnChange); });
+    QObject::connect(&slider, &QSlider::valueChanged, &slider, [this] { Fire(OnChange); });
     form.AddControl(*this);
 }
 
+void TTrackBar::SetRange(int min, int max) {
+    PeerOf(*this).setRange(min, max);
+}
+
+int TTrackBar::Position() const {
+    return PeerOf(*this).value();
+}
+
+void TTrackBar::SetFrequency(int frequency) {
+    PeerOf(*this).setTickInterval(frequency);
+}
+
+void TTrackBar::SetLineSize(int size) {
+    PeerOf(*this).setSingleStep(size);
+}
+
+void TTrackBar::SetPageSize(int size) {
+    PeerOf(*this).setPageStep(size);
+}
+
+void TTrackBar::Refresh() {
+    PeerOf(*this).repaint();
+}
+
 void TTrackBar::SetPosition(int position) {
-    position = std::clamp(position, minimum(), maximum());
-    if (position == value())
+    QSlider& slider = PeerOf(*this);
+    position = std::clamp(position, slider.minimum(), slider.maximum());
+    if (position == slider.value())
         return;
     {
-        const QSignalBlocker quiet(this);
-        setValue(position);
+        const QSignalBlocker quiet(slider);
+        slider.setValue(position);
     }
     Fire(OnChange);
 }
 
+namespace {
 // The application's style with a thumb of another size. Until a size is
 // set the slider draws with the application's style itself.
-class TTrackBar::ThumbStyle : public QProxyStyle {
+class ThumbStyle : public QProxyStyle {
 public:
     ThumbStyle(int length, QObject* owner) : length_(length) { setParent(owner); }
 
@@ -46,29 +94,34 @@ public:
 private:
     int length_;
 };
+} // namespace
 
 int TTrackBar::ThumbLength() const {
-    return style()->pixelMetric(QStyle::PM_SliderLength, nullptr, this);
+    const QSlider& slider = PeerOf(*this);
+    return slider.style()->pixelMetric(QStyle::PM_SliderLength, nullptr, &slider);
 }
 
 void TTrackBar::SetThumbLength(int length) {
-    auto* previous = thumbStyle_;
-    thumbStyle_ = new ThumbStyle(length, this);
-    setStyle(thumbStyle_);
+    Peer& peer = PeerOf(*this);
+    auto* previous = peer.thumbStyle_;
+    peer.thumbStyle_ = new ThumbStyle(length, &peer);
+    peer.setStyle(peer.thumbStyle_);
     delete previous;
 }
 
 void TTrackBar::SetSelStart(int value) {
     selStart_ = value;
-    update();
+    PeerOf(*this).update();
 }
 
 void TTrackBar::SetSelEnd(int value) {
     selEnd_ = value;
-    update();
+    PeerOf(*this).update();
 }
 
-void TTrackBar::paintEvent(QPaintEvent*) {
+void TTrackBar::Peer::paintEvent(QPaintEvent*) {
+    const int selStart = Bar.selStart_;
+    const int selEnd = Bar.selEnd_;
     QPainter painter(this);
     QStyleOptionSlider option;
     initStyleOption(&option);
@@ -81,7 +134,7 @@ void TTrackBar::paintEvent(QPaintEvent*) {
     channel.sliderValue = channel.minimum;
     style()->drawComplexControl(QStyle::CC_Slider, &channel, &painter, this);
 
-    if (selEnd_ > selStart_) {
+    if (selEnd > selStart) {
         const QRect groove
             = style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderGroove, this);
         const QRect handle
@@ -91,8 +144,8 @@ void TTrackBar::paintEvent(QPaintEvent*) {
             return groove.left() + handle.width() / 2
                 + QStyle::sliderPositionFromValue(minimum(), maximum(), v, span);
         };
-        const QRect band(QPoint(xAt(selStart_), groove.center().y() - 2),
-            QPoint(xAt(selEnd_), groove.center().y() + 2));
+        const QRect band(QPoint(xAt(selStart), groove.center().y() - 2),
+            QPoint(xAt(selEnd), groove.center().y() + 2));
         painter.fillRect(band, isEnabled() ? palette().highlight() : palette().mid());
     }
 

@@ -1,5 +1,7 @@
 #include "platform/Translation.h"
 
+#include "platform/qt/QtTranslation.h"
+
 #include <QTranslator>
 #include <memory>
 

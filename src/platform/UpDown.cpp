@@ -4,6 +4,8 @@
 #include "platform/Clock.h"
 #include "platform/Dispatch.h"
 #include "platform/Form.h"
+#include "platform/qt/QtAccessible.h"
+#include "platform/qt/Widgets.h"
 #include "runtime/Errors.h"
 #include "runtime/SysUtils.h"
 
@@ -14,8 +16,25 @@
 #include <QStyleOption>
 #include <algorithm>
 
-TUpDown::TUpDown(TForm& form) : QWidget(&form), TControl(static_cast<QWidget&>(*this)) {
-    setFocusPolicy(Qt::NoFocus);
+struct TUpDown::Peer : TWidgetPeer<QWidget> {
+    Peer(TUpDown& upDown, TForm& form)
+        : TWidgetPeer<QWidget>(upDown, &WidgetOf(form)), UpDown(upDown) { }
+    TUpDown& UpDown;
+
+    // +1 for the upper arrow, -1 for the lower, 0 off both.
+    int ArrowAt(QPointF point) const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+};
+
+TUpDown::TUpDown(TForm& form) : TControl(std::make_unique<Peer>(*this, form)) {
+    WidgetOf(*this).setFocusPolicy(Qt::NoFocus);
+    MarkAsArrows(WidgetOf(*this));
     form.AddControl(*this);
 }
 
@@ -34,7 +53,7 @@ void TUpDown::FollowEdit() {
     if (!edit_)
         return;
     SetBounds(edit_->Left() + edit_->Width(), edit_->Top(), Width(), edit_->Height());
-    setEnabled(edit_->Enabled());
+    WidgetOf(*this).setEnabled(edit_->Enabled());
 }
 
 namespace {
@@ -68,38 +87,38 @@ void TUpDown::Step(int direction) {
         Announce(*form, edit_->Text());
 }
 
-int TUpDown::ArrowAt(QPointF point) const {
+int TUpDown::Peer::ArrowAt(QPointF point) const {
     if (!rect().contains(point.toPoint()))
         return 0;
     return point.y() < height() / 2.0 ? +1 : -1;
 }
 
-void TUpDown::mousePressEvent(QMouseEvent* event) {
+void TUpDown::Peer::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton)
         return;
-    Hold(event->position().y() < height() / 2.0 ? +1 : -1);
+    UpDown.Hold(event->position().y() < height() / 2.0 ? +1 : -1);
 }
 
-void TUpDown::mouseMoveEvent(QMouseEvent* event) {
-    if (held_ != 0)
-        pointerOnHeld_ = ArrowAt(event->position()) == held_;
+void TUpDown::Peer::mouseMoveEvent(QMouseEvent* event) {
+    if (UpDown.held_ != 0)
+        UpDown.PointerOnHeld(ArrowAt(event->position()) == UpDown.held_);
 }
 
-void TUpDown::mouseReleaseEvent(QMouseEvent* event) {
+void TUpDown::Peer::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton)
-        LetGo();
+        UpDown.LetGo();
 }
 
-void TUpDown::hideEvent(QHideEvent* event) {
+void TUpDown::Peer::hideEvent(QHideEvent* event) {
     QWidget::hideEvent(event);
-    LetGo();
+    UpDown.LetGo();
 }
 
 void TUpDown::Hold(int direction) {
     held_ = direction;
     pointerOnHeld_ = true;
     ++holds_;
-    update();
+    WidgetOf(*this).update();
     Step(direction);
     RepeatAt(Clock().NowMicroseconds() + RepeatDelayMs * 1000);
 }
@@ -108,7 +127,7 @@ void TUpDown::LetGo() {
     if (held_ == 0)
         return;
     held_ = 0;
-    update();
+    WidgetOf(*this).update();
 }
 
 // A hold ends without a release where the release cannot arrive or the
@@ -124,20 +143,22 @@ bool TUpDown::StillHeld() const {
 // late the event loop runs it; with the pointer off the arrow the repeats
 // go on without stepping, as a held button's do.
 void TUpDown::RepeatAt(std::uint64_t deadline) {
-    Clock().CallAt(deadline, [self = QPointer<TUpDown>(this), hold = holds_, deadline] {
-        if (!self || self->holds_ != hold || self->held_ == 0)
-            return;
-        if (!self->StillHeld()) {
-            self->LetGo();
-            return;
-        }
-        if (self->pointerOnHeld_)
-            self->Step(self->held_);
-        self->RepeatAt(std::max(deadline + RepeatIntervalMs * 1000, Clock().NowMicroseconds()));
-    });
+    // The arrows may be gone by then, with their window.
+    Clock().CallAt(
+        deadline, [this, peer = QPointer<QWidget>(&WidgetOf(*this)), hold = holds_, deadline] {
+            if (!peer || holds_ != hold || held_ == 0)
+                return;
+            if (!StillHeld()) {
+                LetGo();
+                return;
+            }
+            if (pointerOnHeld_)
+                Step(held_);
+            RepeatAt(std::max(deadline + RepeatIntervalMs * 1000, Clock().NowMicroseconds()));
+        });
 }
 
-void TUpDown::paintEvent(QPaintEvent*) {
+void TUpDown::Peer::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const int half = height() / 2;
     const QRect halves[] = {QRect(0, 0, width(), half), QRect(0, half, width(), height() - half)};
@@ -148,7 +169,7 @@ void TUpDown::paintEvent(QPaintEvent*) {
         button.initFrom(this);
         button.rect = halves[i];
         // The arrow held down looks pressed.
-        if (held_ == (i == 0 ? +1 : -1))
+        if (UpDown.held_ == (i == 0 ? +1 : -1))
             button.state |= QStyle::State_Sunken;
         style()->drawControl(QStyle::CE_PushButtonBevel, &button, &painter, this);
         QStyleOption arrow;

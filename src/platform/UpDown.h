@@ -3,7 +3,6 @@
 #include "platform/Control.h"
 #include "platform/Edit.h"
 
-#include <QWidget>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -16,7 +15,7 @@ class TForm;
 // It responds only while its edit box is enabled. An arrow held down
 // repeats, as a spin box's does: one step at once, then, after a pause,
 // a steady step while it stays held with the pointer on it.
-class TUpDown : public QWidget, public TControl, public TEditCompanion {
+class TUpDown : public TControl, public TEditCompanion {
 public:
     explicit TUpDown(TForm& form);
 
@@ -45,17 +44,13 @@ public:
     static constexpr int RepeatDelayMs = 300;
     static constexpr int RepeatIntervalMs = 100;
 
-protected:
-    void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
+    struct Peer;
 
 private:
-    // +1 for the upper arrow, -1 for the lower, 0 off both.
-    int ArrowAt(QPointF point) const;
+    // The player presses an arrow (+1 upper, -1 lower), moves the pointer
+    // on or off the arrow held, and lets go; the platform tells these.
     void Hold(int direction);
+    void PointerOnHeld(bool on) { pointerOnHeld_ = on; }
     void LetGo();
     bool StillHeld() const;
     void RepeatAt(std::uint64_t deadline);

@@ -1,4 +1,4 @@
-#include "platform/WindowManager.h"
+#include "platform/qt/WindowManager.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QGuiApplication>

@@ -47,3 +47,62 @@ std::string LeftChars(const std::string& utf8, std::size_t count) {
     }
     return utf8;
 }
+
+std::string FormatText(const std::string& pattern, std::initializer_list<std::string> args) {
+    std::string text;
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        const char next = i + 1 < pattern.size() ? pattern[i + 1] : '\0';
+        const auto number = static_cast<std::size_t>(next - '0');
+        if (pattern[i] == '%' && next >= '1' && next <= '9' && number <= args.size()) {
+            text += *(args.begin() + (number - 1));
+            ++i;
+        } else {
+            text += pattern[i];
+        }
+    }
+    return text;
+}
+
+namespace {
+// The Unicode spaces: the separators for space, line and paragraph, and
+// the control characters that separate text (tab to carriage return, NEL).
+bool IsSpace(char32_t c) {
+    return c == 0x20 || (c >= 0x09 && c <= 0x0D) || c == 0x85 || c == 0xA0 || c == 0x1680
+        || (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F
+        || c == 0x3000;
+}
+
+// The character that starts at byte i, and its length in bytes; a byte
+// that starts no valid character counts as a character of its own.
+char32_t CharacterAt(const std::string& utf8, std::size_t i, std::size_t& length) {
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(utf8[k]); };
+    const unsigned char lead = byte(i);
+    length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+    if (i + length > utf8.size())
+        length = 1;
+    if (length == 1)
+        return lead;
+    char32_t c = lead & (0x7F >> length);
+    for (std::size_t k = 1; k < length; ++k) {
+        if ((byte(i + k) & 0xC0) != 0x80) {
+            length = 1;
+            return lead;
+        }
+        c = (c << 6) | (byte(i + k) & 0x3F);
+    }
+    return c;
+}
+} // namespace
+
+std::string TrimSpaces(const std::string& utf8) {
+    std::size_t begin = 0;
+    std::size_t end = 0; // just past the last character that is no space
+    for (std::size_t i = 0, length = 0; i < utf8.size(); i += length) {
+        const bool space = IsSpace(CharacterAt(utf8, i, length));
+        if (!space && end == 0)
+            begin = i;
+        if (!space)
+            end = i + length;
+    }
+    return end == 0 ? std::string() : utf8.substr(begin, end - begin);
+}

@@ -149,8 +149,7 @@ void TForm2::BuildDesign() {
     Image2->SetAccessibleName(Tr("Start", "Tekening van een rechte hoek"));
     Image3->SetAccessibleName(Tr("Start", "Tekening van een stompe hoek"));
 
-    setTabOrder(StartButton, StopButton);
-    setTabOrder(StopButton, HelpButton);
+    SetTabOrder({StartButton, StopButton, HelpButton});
 }
 
 void TForm2::FormCreate() {

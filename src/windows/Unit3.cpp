@@ -5,6 +5,7 @@
 #include "match/MatchState.h"
 #include "platform/Accessible.h"
 #include "platform/Translation.h"
+#include "runtime/SysUtils.h"
 #include "windows/Design.h"
 // The start and help windows open each other (Help, Sluiten) through their
 // window variables, so each includes the other.
@@ -21,34 +22,27 @@ constexpr TColor PaleCream = 0xC5F2F5;
 // empty, so that a screen reader reading line by line meets no line of
 // spaces. The points and the target are the ones the match is played by.
 std::vector<std::string> HelpText(const MatchRules& rules) {
-    const QString exact = QString::number(rules.ExactPoints);
+    const std::string exact = IntToStr(rules.ExactPoints);
     const auto withPoints
-        = [&exact](const char* dutch) { return TrQ("Help", dutch).arg(exact).toStdString(); };
+        = [&exact](const char* dutch) { return FormatText(Tr("Help", dutch), {exact}); };
     // The worked example: an estimate 8 degrees off.
     constexpr std::int32_t exampleOff = 8;
     return {
         "",
         Tr("Help", "De bedoeling is dat je gaat schatten hoe groot hoeken "),
         Tr("Help", "zijn. Schatten is iets anders dan raden! "),
-        withPoints(
-            QT_TRANSLATE_NOOP("Help", "Als je antwoord precies goed is, win je %1 punten. ")),
-        withPoints(QT_TRANSLATE_NOOP(
-            "Help", "Zit je er minder dan %1° naast, dan krijg je het verschil  ")),
-        withPoints(
-            QT_TRANSLATE_NOOP("Help", "tussen %1  en het aantal graden dat je er naast zit.")),
+        withPoints(TrLater("Help", "Als je antwoord precies goed is, win je %1 punten. ")),
+        withPoints(TrLater("Help", "Zit je er minder dan %1° naast, dan krijg je het verschil  ")),
+        withPoints(TrLater("Help", "tussen %1  en het aantal graden dat je er naast zit.")),
         Tr("Help", "Voorbeeld:"),
         Tr("Help", "  De hoek is in werkelijkheid 70° en je hebt 78° geschat."),
-        TrQ("Help", "  Je hebt dus 8° te veel. Je krijgt %1 - 8 = %2 punten.")
-            .arg(exact)
-            .arg(rules.ExactPoints - exampleOff)
-            .toStdString(),
-        withPoints(
-            QT_TRANSLATE_NOOP("Help", "Is het verschil groter dan %1°, dan krijg je geen punten.")),
+        FormatText(Tr("Help", "  Je hebt dus 8° te veel. Je krijgt %1 - 8 = %2 punten."),
+            {exact, IntToStr(rules.ExactPoints - exampleOff)}),
+        withPoints(TrLater("Help", "Is het verschil groter dan %1°, dan krijg je geen punten.")),
         Tr("Help", "Het is niet toegestaan om hoeken te meten!"),
         "",
-        TrQ("Help", "De speler die het eerst %1 punten behaalt, wint!")
-            .arg(rules.Target)
-            .toStdString(),
+        FormatText(Tr("Help", "De speler die het eerst %1 punten behaalt, wint!"),
+            {IntToStr(rules.Target)}),
         "  ",
         Tr("Help", "   Succes!"),
     };
@@ -85,7 +79,7 @@ void TForm3::BuildDesign() {
     Button1->SetAccessibleDescription(Tr("Help", "Terug naar het beginscherm."));
     MarkAsDialog(*this);
 
-    setTabOrder(Memo1, Button1);
+    SetTabOrder({Memo1, Button1});
 }
 
 void TForm3::FormCreate() {

@@ -55,7 +55,7 @@ void TForm4::BuildDesign() {
     Edit2->SetAccessibleName(Tr("NameEntry", "Naam van speler 2 (rechts)"));
     for (TEdit* edit : {Edit1, Edit2})
         edit->SetAccessibleDescription(Tr("NameEntry", "Typ je naam en druk op Enter."));
-    setTabOrder(Edit1, Edit2);
+    SetTabOrder({Edit1, Edit2});
 }
 
 void TForm4::FormCreate() {

@@ -6,6 +6,7 @@
 #include "platform/Accessible.h"
 #include "platform/Screen.h"
 #include "platform/Translation.h"
+#include "runtime/SysUtils.h"
 #include "windows/Design.h"
 #include "windows/Unit2.h"
 
@@ -14,7 +15,7 @@
 TForm5* Form5 = nullptr;
 
 std::string WinnerSentence(const std::string& name) {
-    return TrQ("Winner", "%1 heeft gewonnen!").arg(QString::fromStdString(name)).toStdString();
+    return FormatText(Tr("Winner", "%1 heeft gewonnen!"), {name});
 }
 
 TForm5::TForm5() {
@@ -74,7 +75,7 @@ void TForm5::FormShow() {
 // screen is set in smaller type. Either way the whole name shows.
 void TForm5::FitToWinnerText() {
     const int margin = WinnaarLabel->Left();
-    const int frame = Width() - width();
+    const int frame = Width() - ClientWidth();
     const int widestClient = Screen->Width() - frame;
     TFont font = layoutLabelFont_;
     WinnaarLabel->SetFont(font);

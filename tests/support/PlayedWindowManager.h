@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/WindowManager.h"
+#include "platform/qt/WindowManager.h"
 
 #include <QWidget>
 #include <algorithm>

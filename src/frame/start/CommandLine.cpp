@@ -2,6 +2,7 @@
 
 #include "frame/start/Identity.h"
 #include "platform/Translation.h"
+#include "platform/qt/QtTranslation.h"
 
 #include <QCommandLineParser>
 #include <cstdio>

@@ -4,6 +4,7 @@
 #include "match/MatchState.h"
 #include "platform/Sound.h"
 #include "platform/Translation.h"
+#include "platform/qt/QtTranslation.h"
 
 #include <QDir>
 #include <QFile>

@@ -5,6 +5,7 @@
 #include "frame/start/Startup.h"
 #include "platform/Application.h"
 #include "platform/Translation.h"
+#include "platform/qt/QtTranslation.h"
 
 #include <QApplication>
 #include <cstdio>

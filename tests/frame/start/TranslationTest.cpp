@@ -69,8 +69,7 @@ TEST(EnglishTranslation, CoversEveryMarkedTextOfTheSources) {
     QProcess lupdate;
     lupdate.start(TARVEK_LUPDATE,
         {"-source-language", "nl", "-locations", "none", "-tr-function-alias",
-            "translate+=Tr,translate+=TrQ", "-extensions", "cpp,h", TARVEK_SOURCE_DIR, "-ts",
-            copy});
+            TARVEK_TR_FUNCTION_ALIASES, "-extensions", "cpp,h", TARVEK_SOURCE_DIR, "-ts", copy});
     ASSERT_TRUE(lupdate.waitForFinished(60'000));
     ASSERT_EQ(lupdate.exitCode(), 0) << lupdate.readAllStandardError().toStdString();
 
