@@ -53,6 +53,11 @@ bool OnlyDigits(const std::string& text) {
     return text.find_first_not_of("0123456789") == std::string::npos;
 }
 
+// Whether a player's box still holds the "0" it was reset to, untouched by
+// the keyboard: the first digit typed replaces it. Any other key typed first
+// leaves an ordinary 0, which digits follow.
+std::array<bool, 2> resetZero {};
+
 // Both boxes back to "0", which the first digit typed replaces. Done once a
 // round is counted, while neither box has the focus, and again (changing
 // nothing then) when the next round starts: a box that changed just before
@@ -61,6 +66,7 @@ bool OnlyDigits(const std::string& text) {
 void ResetEstimateBoxes() {
     for (TEdit* edit : {Form1->Edit1, Form1->Edit2})
         edit->SetText("0");
+    resetZero = {true, true};
 }
 
 void ShowResultLabels() {
@@ -302,7 +308,11 @@ void TForm1::EditEnter(const PlayerSide& side) {
 void TForm1::EditKeyPress(const PlayerSide& side, char16_t& key) {
     if (key == u'\r') {
         OkClick(side);
-    } else if (key >= u'0' && key <= u'9' && side.Edit->Text() == "0") {
+        return;
+    }
+    const bool replacesZero = resetZero[side.Number - 1] && side.Edit->Text() == "0";
+    resetZero[side.Number - 1] = false;
+    if (replacesZero && key >= u'0' && key <= u'9') {
         side.Edit->SetText(std::string(1, static_cast<char>(key)));
         key = 0;
     }

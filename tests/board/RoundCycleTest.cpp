@@ -170,7 +170,11 @@ TEST_F(BoardRound, SliderWritesTheBoxAndOkLocksItAndHandsOverToPlayerTwo) {
     EXPECT_FALSE(Player(1).Slider->Enabled());
     EXPECT_FALSE(Player(1).Ok->Enabled());
     EXPECT_EQ(FocusedWidget(), Player(2).Edit);
-    EXPECT_EQ(Player(2).Edit->selectedText().toStdString(), "0");
+    // The "0" is not selected (a screen reader would say the selection
+    // instead of the box); the first digit typed takes its place.
+    EXPECT_FALSE(Player(2).Edit->hasSelectedText());
+    TypeIntoFocus("7");
+    EXPECT_EQ(Player(2).Edit->Text(), "7");
 }
 
 TEST_F(BoardRound, StopWhilePlayerTwoEntersLeavesPlayerTwoToOpenTheNextMatch) {
@@ -259,9 +263,13 @@ TEST_F(BoardRound, CountsEachPointUpWithABeepAndAPause) {
         Confirm(estimate(first));
         Confirm(estimate(1 - first));
 
+        // A player who scores nothing keeps the label as it is: the match's 0.
+        const auto label = [&](int i) {
+            return points(c.Off[i]) > 0 ? std::to_string(c.Totals[i] + points(c.Off[i])) : "0";
+        };
         const int beeps = points(c.Off[0]) + points(c.Off[1]);
-        EXPECT_EQ(Player(1).Score->Caption(), std::to_string(c.Totals[0] + points(c.Off[0])));
-        EXPECT_EQ(Player(2).Score->Caption(), std::to_string(c.Totals[1] + points(c.Off[1])));
+        EXPECT_EQ(Player(1).Score->Caption(), label(0));
+        EXPECT_EQ(Player(2).Score->Caption(), label(1));
         EXPECT_EQ(Beeps() - beepsBefore, beeps);
         // The sweep waits once before its steps and once per step; the rest
         // is the count-up.

@@ -104,10 +104,8 @@ number="[0-9]+ gra(ad|den)"
 points="[0-9]+ punten?"
 expected=(
     "says: Speler links is aan de beurt"
-    "focus: text: Schatting van Speler links: $instruction"
     "says: Vul een hoek in van 1 tot en met 180 graden"
     "says: Speler rechts is aan de beurt"
-    "focus: text: Schatting van Speler rechts: $instruction"
     "says: 1"
     "says: 2"
 )
@@ -117,9 +115,18 @@ heard_lines=$(grep -E "^(says|focus): " "$heard")
 for line in "${expected[@]}"; do
     [ "$(grep -cxF "$line" <<<"$heard_lines")" -eq 1 ] || fail "not said once: $line"
 done
-# In that order; then the result, the next round's button and the detail.
 in_order=$(grep -xF -f <(printf '%s\n' "${expected[@]}") <<<"$heard_lines")
 [ "$in_order" = "$(printf '%s\n' "${expected[@]}")" ] || fail "said in another order: $in_order"
+# Whose turn it is comes before the box takes the focus, which says the
+# instruction.
+first() { grep -nxF "$1" <<<"$heard_lines" | head -n 1 | cut -d: -f1; }
+for player in "Speler links" "Speler rechts"; do
+    turn=$(first "says: $player is aan de beurt")
+    box=$(first "focus: text: Schatting van $player: $instruction")
+    [ -n "$box" ] || fail "the box of $player did not take the focus with its name and instruction"
+    [ "$turn" -lt "$box" ] || fail "the turn of $player was said after the box took the focus"
+done
+# Then the result, the next round's button and, on Alt+H, the detail.
 tail -n 3 <<<"$heard_lines" | sed -n 1p | grep -Eq "$result" \
     || fail "the result reads: $(tail -n 3 <<<"$heard_lines" | sed -n 1p)"
 tail -n 3 <<<"$heard_lines" | sed -n 2p | grep -q "^focus: push button: volgende" \

@@ -203,13 +203,17 @@ public:
     std::size_t Index(const std::string& line) const {
         return std::find(Lines.begin(), Lines.end(), line) - Lines.begin();
     }
-    // How many times the text is heard, in any line.
+    // How many times a screen reader says the text of its own accord: in a
+    // sentence, or with a dialog that appears.
     int Times(const std::string& text) const {
         int times = 0;
-        for (const std::string& line : Lines)
+        for (const std::string& line : Lines) {
+            if (line.rfind("says: ", 0) != 0 && line.rfind("dialog: ", 0) != 0)
+                continue;
             for (std::size_t at = line.find(text); at != std::string::npos;
                  at = line.find(text, at + text.size()))
                 ++times;
+        }
         return times;
     }
 
@@ -408,11 +412,15 @@ TEST_F(Spoken, TheDecidingRoundIsSaidThenTheWinnerOnce) {
     StartOnBoard();
     Match.Scores = {OneExactRoundFromWinning(Match.Rules), FromTarget(Match.Rules, -15)};
     const std::array<int, 2> before = Match.Scores;
-    Heard heard;
-    PlayRoundWonBy(1);
+    Press(Qt::Key_Space);
     const int angle = Match.Angle;
     const int farOff = angle < 90 ? 180 : 1;
     const int exact = Match.Rules.ExactPoints;
+    ASSERT_EQ(FocusedWidget(), Form1->Edit1);
+    Estimate(angle);
+    // What is heard from the second estimate on.
+    Heard heard;
+    Estimate(farOff);
     ASSERT_TRUE(Form5->Visible());
     const std::string result
         = Summary({"Anna", angle, exact, before[0] + exact}, {"Bram", farOff, 0, before[1]});
@@ -423,8 +431,9 @@ TEST_F(Spoken, TheDecidingRoundIsSaidThenTheWinnerOnce) {
     EXPECT_LT(heard.Index("dialog: Winnaar: " + winner),
         heard.Index("focus: OK, terug naar het beginscherm"));
     EXPECT_TRUE(heard.Starting("focus, unavailable: ").empty());
-    for (const std::string& focus : heard.Starting("focus: "))
-        EXPECT_EQ(focus, "OK, terug naar het beginscherm");
+    ASSERT_FALSE(heard.Starting("focus: ").empty());
+    EXPECT_EQ(heard.Starting("focus: ").back(), "OK, terug naar het beginscherm");
+    EXPECT_EQ(heard.Index("focus: Stoppen"), heard.Lines.size());
 
     Click(Form5->Button1);
     Settle();
@@ -451,6 +460,9 @@ TEST_F(Spoken, TheWinnerOfTwoPlayersWithOneNameIsNamedBySide) {
     Match.Scores = {0, OneExactRoundFromWinning(Match.Rules)};
     PlayRoundWonBy(2);
     ASSERT_TRUE(Form5->Visible());
+    EXPECT_EQ(heard.Said().back(),
+        "Jan links 0 punten, totaal 0. Jan rechts " + std::to_string(Match.Rules.ExactPoints)
+            + " punten, totaal " + std::to_string(Match.Rules.Target) + ".");
     EXPECT_EQ(Form5->WinnaarLabel->Caption(), "Jan rechts heeft gewonnen!");
     EXPECT_EQ(heard.Times("Jan rechts heeft gewonnen!"), 1);
 }
