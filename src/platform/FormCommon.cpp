@@ -43,8 +43,9 @@ void TForm::ReleaseFonts() {
         return;
     holdingFonts_ = false;
     // The controls first: each is given a font of its own, so the window's,
-    // set last, reaches none of them, and Qt lays out each text once. The
-    // controls already follow the window's font: only Qt's is set for it.
+    // set last, reaches none of them, and the platform lays out each text
+    // once. The controls already follow the window's font: only the
+    // platform's is set for it.
     bool own = false;
     for (TControl* control : std::exchange(heldFonts_, {})) {
         if (control == this)
@@ -59,8 +60,8 @@ void TForm::ReleaseFonts() {
 void TForm::FinishBuilding() {
     built_ = true;
     // A window shown at once takes all its fonts when it is shown; a hidden
-    // one takes its own now, which its controls follow in Qt until they
-    // take theirs.
+    // one takes its own now, which its controls follow on the platform
+    // until they take theirs.
     if (designVisible_)
         return;
     const auto own = std::find(heldFonts_.begin(), heldFonts_.end(), this);

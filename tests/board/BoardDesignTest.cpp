@@ -3,6 +3,7 @@
 #include "match/MatchState.h"
 #include "support/DesignTable.h"
 
+#include <QLineEdit>
 #include <QSlider>
 #include <string>
 #include <vector>
@@ -123,10 +124,10 @@ TEST_F(BoardDesign, EstimateInputs) {
     };
     for (const auto& side : sides) {
         SCOPED_TRACE(side.Name);
-        EXPECT_EQ(side.Edit->maxLength(), 3);
+        EXPECT_EQ(WidgetOf<QLineEdit>(*side.Edit).maxLength(), 3);
         EXPECT_EQ(side.UpDown->Min(), 0);
         EXPECT_EQ(side.UpDown->Max(), 180);
-        const QSlider& slider = *side.Slider;
+        const QSlider& slider = WidgetOf<QSlider>(*side.Slider);
         EXPECT_EQ(slider.orientation(), Qt::Horizontal);
         EXPECT_EQ(slider.minimum(), 0);
         EXPECT_EQ(slider.maximum(), 180);

@@ -5,6 +5,7 @@
 #include "windows/Unit2.h"
 #include "windows/Unit5.h"
 
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -19,11 +20,12 @@ using BoardKeys = BoardRound;
 // button down at once and lets it go, which is the click, a moment later on
 // a timer of Qt's own; the test waits for that moment. Returns whether the
 // key pushed the button at all.
-bool PressAltS(QWidget* widget) {
-    QTest::keyClick(widget, Qt::Key_S, Qt::AltModifier);
-    if (!Form1->Button1->isDown())
+bool PressAltS(TestWidget widget) {
+    QTest::keyClick(widget.Widget, Qt::Key_S, Qt::AltModifier);
+    const QPushButton& stop = WidgetOf<QPushButton>(*Form1->Button1);
+    if (!stop.isDown())
         return false;
-    EXPECT_TRUE(QTest::qWaitFor([] { return !Form1->Button1->isDown(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&stop] { return !stop.isDown(); }, 5000));
     return true;
 }
 
@@ -32,12 +34,12 @@ std::string NameOf(const QWidget* widget) {
     const TForm1& b = *Form1;
     const struct {
         const char* Name;
-        const QWidget* Widget;
+        const TControl* Control;
     } controls[] = {{"Edit1", b.Edit1}, {"Edit2", b.Edit2}, {"Button1", b.Button1},
         {"TrackBar1", b.TrackBar1}, {"TrackBar2", b.TrackBar2}, {"OK1Button", b.OK1Button},
         {"Ok2Button", b.Ok2Button}, {"Volgendebutton", b.Volgendebutton}};
     for (const auto& control : controls)
-        if (control.Widget == widget)
+        if (widget && control.Control == ControlOf(widget))
             return control.Name;
     return widget ? "another widget" : "nothing";
 }

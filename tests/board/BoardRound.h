@@ -27,7 +27,7 @@ protected:
     }
 
     // Empties the box with backspace and types the estimate.
-    static void Retype(QWidget* edit, const std::string& estimate) {
+    static void Retype(TestWidget edit, const std::string& estimate) {
         PressKey(edit, Qt::Key_End);
         for (int i = 0; i < 3; ++i)
             PressKey(edit, Qt::Key_Backspace);
@@ -44,7 +44,7 @@ protected:
 
     // Red or navy pixels where the figure is drawn, above the players' names.
     static int FigurePixels() {
-        const QImage board = Form1->grab().toImage();
+        const QImage board = WidgetOf(*Form1).grab().toImage();
         int count = 0;
         for (int y = 0; y < 400; ++y)
             for (int x = 150; x < 640; ++x) {

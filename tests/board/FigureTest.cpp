@@ -94,7 +94,7 @@ TEST_F(AngleFigure, DrawnAgainOverOtherStrokesEndsAsAWholeRedrawWould) {
             if (whole)
                 Form1->Canvas().DamageEverything();
             DrawAngle();
-            return Form1->CanvasImage().copy();
+            return CanvasImageOf(*Form1).copy();
         };
         EXPECT_EQ(drawnAgain(false), drawnAgain(true));
     }
@@ -185,7 +185,7 @@ TEST_P(EraseLeavesNothing, OfAMeasuredAngleInAnyDirection) {
         PinRound(board, angle, direction);
         MeasureAngle();
         EraseBoard();
-        const QImage& canvas = Form1->CanvasImage();
+        const QImage& canvas = CanvasImageOf(*Form1);
         int left = 0;
         for (int y = 0; y < canvas.height(); ++y)
             for (int x = 0; x < canvas.width(); ++x) {

@@ -35,7 +35,7 @@ TEST_F(MatchEnding, EqualTotalsAtOrPastTheTargetPlayOnUntilARoundSeparatesThem) 
         const auto before
             = [&](int player) { return c.Equal - (Match.Rules.ExactPoints - c.Off[player]); };
         Match.Scores = {FromTarget(Match.Rules, before(0)), FromTarget(Match.Rules, before(1))};
-        const int first = FocusedWidget() == Player(1).Edit ? 1 : 2;
+        const int first = FocusedControl() == Player(1).Edit ? 1 : 2;
         Confirm(Off(c.Off[first - 1]));
         Confirm(Off(c.Off[2 - first]));
 
@@ -46,13 +46,13 @@ TEST_F(MatchEnding, EqualTotalsAtOrPastTheTargetPlayOnUntilARoundSeparatesThem) 
         EXPECT_TRUE(Match.GameActive);
         EXPECT_TRUE(Form1->Enabled());
         EXPECT_EQ(Form1->Volgendebutton->Caption(), "volgende");
-        EXPECT_EQ(FocusedWidget(), Form1->Volgendebutton);
+        EXPECT_EQ(FocusedControl(), Form1->Volgendebutton);
         EXPECT_TRUE(Form1->Volgendebutton->Focused());
         EXPECT_TRUE(Form1->Button1->Enabled());
 
         StartRound();
         // Player 1 is exact this time, player 2 far off.
-        const bool player1First = FocusedWidget() == Player(1).Edit;
+        const bool player1First = FocusedControl() == Player(1).Edit;
         Confirm(player1First ? Off(0) : FarOff());
         Confirm(player1First ? FarOff() : Off(0));
         EXPECT_TRUE(Match.MatchDecided);
@@ -82,7 +82,7 @@ TEST_F(MatchEnding, TheDecidingRoundCountsUpWithTheFigureStillDrawn) {
     });
 
     // Player 1 is exact, player 2 far off: past the target against short of it.
-    const bool player1First = FocusedWidget() == Player(1).Edit;
+    const bool player1First = FocusedControl() == Player(1).Edit;
     Confirm(player1First ? Off(0) : FarOff());
     Confirm(player1First ? FarOff() : Off(0));
 

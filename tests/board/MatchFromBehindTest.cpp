@@ -34,7 +34,7 @@ protected:
         Click(Form2->StartButton);
         PressKey(Form2->StartButton, Qt::Key_Return);
         Click(Form2->HelpButton);
-        Form2->close();
+        WidgetOf(*Form2).close();
     }
 
     // Both players hit the angle exactly, so both scores count up.
@@ -94,7 +94,7 @@ TEST_F(BoardTest, TheFirstMatchOfARunHasTheBoardAndFigureOfEveryLaterOne) {
         Settle();
         const auto figure = std::tuple {Match.CenterX, Match.CenterY, Match.LegLength};
         const QRect bounds(Form1->Left(), Form1->Top(), Form1->Width(), Form1->Height());
-        const QRect frame = Form1->frameGeometry();
+        const QRect frame = WidgetOf(*Form1).frameGeometry();
         Form1->Button1Click();
         return std::tuple {bounds, frame, figure};
     };

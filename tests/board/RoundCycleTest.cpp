@@ -10,6 +10,8 @@
 #include "windows/Unit5.h"
 
 #include <QImage>
+#include <QLineEdit>
+#include <QSlider>
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <map>
@@ -24,13 +26,13 @@ TEST_F(BoardRound, RunsFromStartThroughBothEstimatesToVolgende) {
     EXPECT_EQ(Form1->Volgendebutton->Caption(), "Start");
     StartRound();
     ASSERT_GE(Match.Angle, 5);
-    EXPECT_EQ(FocusedWidget(), Player(1).Edit);
+    EXPECT_EQ(FocusedControl(), Player(1).Edit);
     EXPECT_FALSE(Form1->Volgendebutton->Enabled());
     // Pinned so the result lines are known; the figure drawn is the drawn one.
     Match.Angle = 135;
 
     Confirm("100");
-    EXPECT_EQ(FocusedWidget(), Player(2).Edit);
+    EXPECT_EQ(FocusedControl(), Player(2).Edit);
     EXPECT_FALSE(Player(1).Edit->Enabled());
     TypeIntoFocus("135"); // replaces the "0"
     Click(Player(2).Ok);
@@ -38,7 +40,7 @@ TEST_F(BoardRound, RunsFromStartThroughBothEstimatesToVolgende) {
 
     EXPECT_EQ(Form1->Volgendebutton->Caption(), "volgende");
     EXPECT_TRUE(Form1->Volgendebutton->Enabled());
-    EXPECT_EQ(FocusedWidget(), Form1->Volgendebutton);
+    EXPECT_EQ(FocusedControl(), Form1->Volgendebutton);
     EXPECT_TRUE(Form1->Button1->Enabled());
     const std::vector<std::string> resultLines {
         Player(1).Measured->Caption(),
@@ -58,7 +60,7 @@ TEST_F(BoardRound, RunsFromStartThroughBothEstimatesToVolgende) {
 
     // Player 2 confirmed last, so player 2 opens the next round.
     StartRound();
-    EXPECT_EQ(FocusedWidget(), Player(2).Edit);
+    EXPECT_EQ(FocusedControl(), Player(2).Edit);
     EXPECT_FALSE(Player(1).Measured->Visible());
     EXPECT_EQ(Player(1).Edit->Text(), "0");
 }
@@ -157,7 +159,7 @@ TEST_F(BoardRound, UpDownOnAnEmptyBoxStepsFromZeroWithoutAnErrorBox) {
 TEST_F(BoardRound, SliderWritesTheBoxAndOkLocksItAndHandsOverToPlayerTwo) {
     StartRound();
 
-    Player(1).Slider->setSliderPosition(60); // as a drag does
+    WidgetOf<QSlider>(*Player(1).Slider).setSliderPosition(60); // as a drag does
     EXPECT_EQ(Player(1).Edit->Text(), "60");
     EXPECT_EQ(Player(1).Slider->SelEnd(), 60);
 
@@ -169,10 +171,10 @@ TEST_F(BoardRound, SliderWritesTheBoxAndOkLocksItAndHandsOverToPlayerTwo) {
     EXPECT_FALSE(Player(1).Edit->Enabled());
     EXPECT_FALSE(Player(1).Slider->Enabled());
     EXPECT_FALSE(Player(1).Ok->Enabled());
-    EXPECT_EQ(FocusedWidget(), Player(2).Edit);
+    EXPECT_EQ(FocusedControl(), Player(2).Edit);
     // The "0" is not selected (a screen reader would say the selection
     // instead of the box); the first digit typed takes its place.
-    EXPECT_FALSE(Player(2).Edit->hasSelectedText());
+    EXPECT_FALSE(WidgetOf<QLineEdit>(*Player(2).Edit).hasSelectedText());
     TypeIntoFocus("7");
     EXPECT_EQ(Player(2).Edit->Text(), "7");
 }
@@ -180,7 +182,7 @@ TEST_F(BoardRound, SliderWritesTheBoxAndOkLocksItAndHandsOverToPlayerTwo) {
 TEST_F(BoardRound, StopWhilePlayerTwoEntersLeavesPlayerTwoToOpenTheNextMatch) {
     StartRound();
     Confirm(Off(0));
-    ASSERT_EQ(FocusedWidget(), Player(2).Edit);
+    ASSERT_EQ(FocusedControl(), Player(2).Edit);
     ASSERT_GT(FigurePixels(), 0);
 
     Click(Form1->Button1);
@@ -208,7 +210,7 @@ TEST_F(BoardRound, StopWhilePlayerTwoEntersLeavesPlayerTwoToOpenTheNextMatch) {
     EXPECT_TRUE(Form1->waarschuwinglabel->Visible());
 
     StartRound();
-    EXPECT_EQ(FocusedWidget(), Player(2).Edit);
+    EXPECT_EQ(FocusedControl(), Player(2).Edit);
 }
 
 TEST_F(BoardRound, PlaysToAWinnerAndWritesTheWinnerTextIntoTheWinnerWindow) {
@@ -218,7 +220,7 @@ TEST_F(BoardRound, PlaysToAWinnerAndWritesTheWinnerTextIntoTheWinnerWindow) {
     for (int round = 1; round <= rounds && !Match.MatchDecided; ++round) {
         SCOPED_TRACE(round);
         StartRound();
-        const bool player1First = FocusedWidget() == Player(1).Edit;
+        const bool player1First = FocusedControl() == Player(1).Edit;
         const std::string player1 = FarOff();
         Confirm(player1First ? player1 : Off(0));
         Confirm(player1First ? Off(0) : player1);
@@ -255,7 +257,7 @@ TEST_F(BoardRound, CountsEachPointUpWithABeepAndAPause) {
         Settle();
         StartRound();
         Match.Scores = {c.Totals[0], c.Totals[1]};
-        const int first = FocusedWidget() == Player(1).Edit ? 0 : 1;
+        const int first = FocusedControl() == Player(1).Edit ? 0 : 1;
         const auto estimate = [&](int i) { return c.Off[i] < 0 ? FarOff() : Off(c.Off[i]); };
         const int beepsBefore = Beeps();
         Clock().ClearWaits();
@@ -304,7 +306,7 @@ TEST_F(BoardRound, StartedQuietItPlaysAWholeScoredRoundWithoutABeep) {
         StartMatchOnBoard();
         Settle();
         StartRound();
-        const PlayerSide& first = FocusedWidget() == Player(1).Edit ? Player(1) : Player(2);
+        const PlayerSide& first = FocusedControl() == Player(1).Edit ? Player(1) : Player(2);
         const int beepsBefore = Beeps();
         Clock().ClearWaits();
 
@@ -393,7 +395,7 @@ TEST_F(BoardRound, CloseCommandStopsTheMatchOnlyWhileStopIsEnabled) {
     Confirm(Off(0));
     bool visibleAfterClose = false;
     QTimer::singleShot(0, [&] {
-        Form1->close();
+        WidgetOf(*Form1).close();
         visibleAfterClose = Form1->Visible();
     });
 
@@ -404,7 +406,7 @@ TEST_F(BoardRound, CloseCommandStopsTheMatchOnlyWhileStopIsEnabled) {
     EXPECT_TRUE(Match.GameActive);
     EXPECT_EQ(Match.Scores[0] + Match.Scores[1], 40);
 
-    Form1->close();
+    WidgetOf(*Form1).close();
     EXPECT_FALSE(Form1->Visible());
     EXPECT_FALSE(Match.GameActive);
     EXPECT_EQ(Match.Angle, 0);
@@ -420,11 +422,11 @@ TEST_F(BoardRound, ProtractorPixelsSurviveARepaintOfTheBoard) {
     // Halfway along the arc, 15 degrees from either leg.
     const CanvasPoint arc = PointAt(HeldHeadingOf(55), LegFraction(1.0L));
     const QColor red = ToQColor(clRed);
-    ASSERT_EQ(Form1->grab().toImage().pixelColor(arc.X, arc.Y), red);
+    ASSERT_EQ(WidgetOf(*Form1).grab().toImage().pixelColor(arc.X, arc.Y), red);
 
-    Form1->repaint();
+    WidgetOf(*Form1).repaint();
 
-    EXPECT_EQ(Form1->grab().toImage().pixelColor(arc.X, arc.Y), red);
+    EXPECT_EQ(WidgetOf(*Form1).grab().toImage().pixelColor(arc.X, arc.Y), red);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
 
 namespace {
@@ -172,7 +173,7 @@ TEST_F(PlatformTest, ClosingTheMainFormEndsTheProgram) {
     auto* main = MakeForm();
     main->Show();
 
-    main->close();
+    WidgetOf(*main).close();
 
     EXPECT_TRUE(Application->Terminated());
 }
@@ -184,7 +185,7 @@ TEST_F(PlatformTest, ClosingAnotherFormHidesItAndTheProgramGoesOn) {
     other->OnClose = [&](TCloseAction& action) { actionsSeen.push_back(action); };
     other->Show();
 
-    other->close();
+    WidgetOf(*other).close();
 
     EXPECT_EQ(actionsSeen, std::vector<TCloseAction> {TCloseAction::caHide});
     EXPECT_FALSE(other->Visible());
@@ -199,8 +200,8 @@ TEST_F(PlatformTest, ACloseHandlerThatAnswersCaNoneKeepsTheFormOpen) {
     main->Show();
     other->Show();
 
-    other->close();
-    main->close();
+    WidgetOf(*other).close();
+    WidgetOf(*main).close();
 
     EXPECT_TRUE(other->Visible());
     EXPECT_TRUE(main->Visible());

@@ -29,7 +29,7 @@ std::vector<std::string> Picture(const QImage& image) {
 class CanvasOfRatio : public ::testing::Test {
 protected:
     explicit CanvasOfRatio(int ratio)
-        : image(8 * ratio, 6 * ratio, QImage::Format_RGB32), canvas(image) {
+        : image(8 * ratio, 6 * ratio, QImage::Format_RGB32), canvas(CanvasPeerOn(image)) {
         image.setDevicePixelRatio(ratio);
         image.fill(White);
         canvas.Pen.Color = clBlack;
@@ -123,7 +123,7 @@ TEST_F(Canvas, ALineDrawnAgainInTheBackgroundColourErasesItExactly) {
 // more: drawn again over itself it asks for none.
 TEST_F(Canvas, AsksToRepaintOnlyThePixelsALineChanged) {
     std::vector<QRect> changes;
-    canvas.OnChanged = [&](const QRect& area) { changes.push_back(area); };
+    canvas.OnChanged = [&](const TRect& area) { changes.push_back(ToQRect(area)); };
 
     Line(1, 1, 6, 1);
     Line(1, 1, 6, 1);
@@ -144,7 +144,7 @@ TEST_F(Canvas, AsksToRepaintOnlyThePixelsALineChanged) {
 TEST(CanvasText, TextOutFillsABoxInTheBrushColourAndMovesThePenPastTheText) {
     QImage image(120, 40, QImage::Format_RGB32);
     image.fill(White);
-    TCanvas canvas(image);
+    TCanvas canvas(CanvasPeerOn(image));
     canvas.Brush.Color = clYellow;
     canvas.Font.Color = clRed;
     const int width = canvas.TextWidth("170");
@@ -170,7 +170,7 @@ TEST(CanvasText, TextOutFillsABoxInTheBrushColourAndMovesThePenPastTheText) {
 
 TEST(CanvasText, AWiderTextMeasuresWider) {
     QImage image(1, 1, QImage::Format_RGB32);
-    TCanvas canvas(image);
+    TCanvas canvas(CanvasPeerOn(image));
 
     EXPECT_GT(canvas.TextWidth("180"), canvas.TextWidth("0"));
     EXPECT_EQ(canvas.TextWidth(""), 0);
@@ -236,7 +236,7 @@ TEST_F(CanvasAtRatio2, FillsExactlyThePixelsOfItsLayoutRectangle) {
 TEST_F(CanvasAtRatio2, ErasesExactlyAndReportsChangesInTheLayoutsPixels) {
     const QImage blank = image.copy();
     std::vector<QRect> changes;
-    canvas.OnChanged = [&](const QRect& area) { changes.push_back(area); };
+    canvas.OnChanged = [&](const TRect& area) { changes.push_back(ToQRect(area)); };
     const int lines[][4] = {{0, 0, 7, 5}, {7, 0, 0, 3}, {3, 5, 4, 0}, {1, 2, 6, 3}, {6, 5, 2, 4}};
     for (const auto& l : lines)
         Line(l[0], l[1], l[2], l[3]);
@@ -251,7 +251,7 @@ TEST_F(CanvasAtRatio2, ErasesExactlyAndReportsChangesInTheLayoutsPixels) {
     QImage wide(240, 80, QImage::Format_RGB32);
     wide.setDevicePixelRatio(2);
     wide.fill(White);
-    TCanvas text(wide);
+    TCanvas text(CanvasPeerOn(wide));
     const QImage wideBlank = wide.copy();
     text.Brush.Color = clBtnFace;
     text.Font.Color = clRed;
@@ -260,7 +260,7 @@ TEST_F(CanvasAtRatio2, ErasesExactlyAndReportsChangesInTheLayoutsPixels) {
     ASSERT_NE(wide, wideBlank);
     text.Brush.Color = clWhite;
     text.FillRect(
-        {10, 5, 10 + text.TextWidth("170"), 5 + QFontMetrics(text.Font.ToQFont()).height()});
+        {10, 5, 10 + text.TextWidth("170"), 5 + QFontMetrics(ToQFont(text.Font)).height()});
     EXPECT_EQ(wide, wideBlank);
 }
 
@@ -272,13 +272,13 @@ TEST(CanvasTextAtRatio2, IsSetInTheFontAtTheImagesResolution) {
         QImage image(240, 80, QImage::Format_RGB32);
         image.setDevicePixelRatio(ratio);
         image.fill(White);
-        TCanvas canvas(image);
+        TCanvas canvas(CanvasPeerOn(image));
         canvas.Brush.Color = clWhite;
         canvas.Font.Color = clBlack;
         canvas.Font.Height = height;
         canvas.TextOut(x, y, "170");
         return std::pair(
-            image, QSize(canvas.TextWidth("170"), QFontMetrics(canvas.Font.ToQFont()).height()));
+            image, QSize(canvas.TextWidth("170"), QFontMetrics(ToQFont(canvas.Font)).height()));
     };
     const auto [sharp, layoutBox] = draw(2, -13, 5, 3);
     const QImage reference = draw(1, -26, 10, 6).first;
@@ -311,11 +311,11 @@ TEST_F(Image, MakesItsPictureOnFirstUseAtTheImagesSizeThenKeepsIt) {
 
     image->Canvas();
     ASSERT_TRUE(image->HasPicture());
-    EXPECT_EQ(image->Picture().size(), QSize(30, 20));
+    EXPECT_EQ(PictureOf(*image).size(), QSize(30, 20));
 
     image->SetBounds(20, 10, 60, 40);
     image->Canvas().MoveTo(0, 0);
-    EXPECT_EQ(image->Picture().size(), QSize(30, 20));
+    EXPECT_EQ(PictureOf(*image).size(), QSize(30, 20));
 }
 
 // Only the lines show; elsewhere the window's colour shows through.
@@ -325,13 +325,13 @@ TEST_F(Image, ATransparentImageShowsOnlyWhatWasDrawnOnIt) {
     canvas.MoveTo(0, 5);
     canvas.LineTo(30, 5);
 
-    EXPECT_EQ(image->Picture().pixelColor(3, 5), QColor(0, 0, 0));
-    EXPECT_EQ(image->Picture().pixelColor(3, 6).alpha(), 0);
+    EXPECT_EQ(PictureOf(*image).pixelColor(3, 5), QColor(0, 0, 0));
+    EXPECT_EQ(PictureOf(*image).pixelColor(3, 6).alpha(), 0);
 
     form->SetBounds(0, 0, 100, 60);
     form->Show();
     Settle();
-    const QImage window = form->grab().toImage();
+    const QImage window = WidgetOf(*form).grab().toImage();
     EXPECT_EQ(window.pixelColor(20 + 3, 10 + 5), QColor(0, 0, 0));
     EXPECT_EQ(window.pixelColor(20 + 3, 10 + 6), QColor(0, 255, 255));
 }
@@ -346,11 +346,11 @@ TEST_F(Image, DrawingTheSameLinesAgainLeavesThePictureAsItWas) {
         canvas.LineTo(25, 2);
     };
     draw();
-    const QImage once = image->Picture().copy();
+    const QImage once = PictureOf(*image).copy();
 
     draw();
 
-    EXPECT_EQ(image->Picture(), once);
+    EXPECT_EQ(PictureOf(*image), once);
 }
 
 } // namespace

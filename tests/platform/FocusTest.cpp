@@ -51,7 +51,7 @@ TEST_F(Focus, SetFocusInAWindowThatIsNotYetActiveRunsOnEnterOnce) {
     Settle();
 
     EXPECT_EQ(log, std::vector<std::string> {"first"});
-    EXPECT_EQ(QApplication::focusWidget(), first);
+    EXPECT_EQ(QApplication::focusWidget(), &WidgetOf(*first));
 }
 
 struct CanFocusCase {
@@ -90,7 +90,7 @@ TEST_F(Focus, DisablingTheFocusedControlLeavesNoControlFocusedAndEntersNoOther) 
     EXPECT_FALSE(first->Focused());
     EXPECT_FALSE(second->Focused());
     EXPECT_EQ(form->ActiveControl(), nullptr);
-    EXPECT_NE(QApplication::focusWidget(), second);
+    EXPECT_NE(QApplication::focusWidget(), &WidgetOf(*second));
 }
 
 TEST_F(Focus, AControlDisabledAndEnabledAgainRunsOnEnterWhenItIsGivenTheFocusAgain) {
@@ -124,11 +124,11 @@ TEST_F(Focus, TabbingIntoAnEditRunsItsOnEnter) {
     Settle();
     log.clear();
 
-    QWidget::setTabOrder(button, second);
+    form->SetTabOrder({button, second});
     PressKey(QApplication::focusWidget(), Qt::Key_Tab);
     Settle();
 
-    EXPECT_EQ(QApplication::focusWidget(), second);
+    EXPECT_EQ(QApplication::focusWidget(), &WidgetOf(*second));
     EXPECT_EQ(log, std::vector<std::string> {"second"});
 }
 

@@ -118,12 +118,12 @@ TEST_F(PlatformTest, AFormBroughtToTheFrontIsRepaintedFromScratch) {
     form->Canvas().MoveTo(5, 10);
     form->Canvas().LineTo(30, 10);
     Settle();
-    EXPECT_EQ(form->grab().toImage().pixelColor(10, 10), QColor(255, 0, 0));
+    EXPECT_EQ(WidgetOf(*form).grab().toImage().pixelColor(10, 10), QColor(255, 0, 0));
 
     form->Show();
     Settle();
     EXPECT_EQ(paints, paintsAfterShow + 1);
-    EXPECT_EQ(form->grab().toImage().pixelColor(10, 10), QColor(192, 192, 192));
+    EXPECT_EQ(WidgetOf(*form).grab().toImage().pixelColor(10, 10), QColor(192, 192, 192));
 }
 
 TEST_F(PlatformTest, AScreenCentredFormIsCentredOnItsFirstShowingOnly) {

@@ -3,6 +3,7 @@
 #include "platform/Label.h"
 
 #include <QFontMetrics>
+#include <QLabel>
 #include <functional>
 #include <initializer_list>
 #include <string>
@@ -52,13 +53,13 @@ TEST_P(FontOfTheDesigns, IsDrawnLargerAtEachLargerSize) {
     int previousHeight = 0;
     int previousWidth = 0;
     for (const int pixels : {11, 13, 17, 24, 37}) {
-        const QFontMetrics metrics(TFont {GetParam(), -pixels}.ToQFont());
+        const QFontMetrics metrics(ToQFont(TFont {GetParam(), -pixels}));
         EXPECT_GE(metrics.height(), previousHeight) << pixels << " px";
         EXPECT_GT(metrics.horizontalAdvance("Tarvek 180"), previousWidth) << pixels << " px";
         previousHeight = metrics.height();
         previousWidth = metrics.horizontalAdvance("Tarvek 180");
     }
-    EXPECT_GT(previousHeight, QFontMetrics(TFont {GetParam(), -11}.ToQFont()).height() * 2);
+    EXPECT_GT(previousHeight, QFontMetrics(ToQFont(TFont {GetParam(), -11})).height() * 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, FontOfTheDesigns,
@@ -127,8 +128,9 @@ TEST_F(Label, ShowsMarkupInItsCaptionAsPlainCharacters) {
         label->SetCaption(name);
 
         EXPECT_EQ(label->Caption(), name);
-        EXPECT_EQ(label->text().toStdString(), name);
-        EXPECT_EQ(label->textFormat(), Qt::PlainText);
+        const QLabel& shown = WidgetOf<QLabel>(*label);
+        EXPECT_EQ(shown.text().toStdString(), name);
+        EXPECT_EQ(shown.textFormat(), Qt::PlainText);
     }
 }
 
@@ -139,7 +141,7 @@ TEST_F(Label, FollowsItsWindowsFontUntilItsOwnFontIsSet) {
     form->SetFont(windowFont);
 
     EXPECT_EQ(label->Font(), windowFont);
-    EXPECT_EQ(label->font().pixelSize(), 17);
+    EXPECT_EQ(WidgetOf(*label).font().pixelSize(), 17);
 
     TFont own = label->Font();
     own.SetSize(8);
@@ -148,7 +150,7 @@ TEST_F(Label, FollowsItsWindowsFontUntilItsOwnFontIsSet) {
     form->SetFont(windowFont);
 
     EXPECT_EQ(label->Font().Size(), 8);
-    EXPECT_EQ(label->font().pixelSize(), 11);
+    EXPECT_EQ(WidgetOf(*label).font().pixelSize(), 11);
 }
 
 TEST_F(Label, AWindowFontChangeResizesTheLabelsThatFollowIt) {
@@ -170,13 +172,13 @@ namespace {
 // in Tahoma, which Qt can embolden, at the designed 11 pixels too.
 TEST(BoldStandIn, BoldMsSansSerifIsBoldTahomaAtEverySize) {
     for (int height : {11, 13, 14}) {
-        const QFont font = TFont {"MS Sans Serif", -height, true, clNavy}.ToQFont();
+        const QFont font = ToQFont(TFont {"MS Sans Serif", -height, true, clNavy});
         EXPECT_EQ(font.family(), "Tahoma") << height;
         EXPECT_TRUE(font.bold()) << height;
         EXPECT_EQ(font.pixelSize(), height);
     }
     const TFont regular {"MS Sans Serif", -11, false, clNavy};
-    EXPECT_EQ(regular.ToQFont().family(), "MS Sans Serif");
+    EXPECT_EQ(ToQFont(regular).family(), "MS Sans Serif");
 }
 
 // Controls made and rescaled in their window's creation handler, as every
@@ -222,15 +224,15 @@ TEST_F(PlatformTest, ControlsBuiltWithTheirWindowEndSizedToTheirLastFont) {
         TTestForm::CreationHandler = nullptr;
         if (!way.shownWhenMade) {
             EXPECT_TRUE(form->HoldingFonts());
-            EXPECT_FALSE(built.first->testAttribute(Qt::WA_SetFont));
-            EXPECT_FALSE(built.second->testAttribute(Qt::WA_SetFont));
+            EXPECT_FALSE(WidgetOf(*built.first).testAttribute(Qt::WA_SetFont));
+            EXPECT_FALSE(WidgetOf(*built.second).testAttribute(Qt::WA_SetFont));
         }
 
         way.letGo(*form, built);
 
         EXPECT_FALSE(form->HoldingFonts());
-        EXPECT_EQ(built.first->font().pixelSize(), 17);
-        EXPECT_EQ(built.second->font().pixelSize(), 17);
+        EXPECT_EQ(WidgetOf(*built.first).font().pixelSize(), 17);
+        EXPECT_EQ(WidgetOf(*built.second).font().pixelSize(), 17);
         EXPECT_EQ(built.first->Width(), later.first->Width());
         EXPECT_EQ(built.first->Height(), later.first->Height());
         EXPECT_EQ(built.second->Height(), later.second->Height());

@@ -26,8 +26,8 @@ std::vector<std::string> Where(const QImage& image, const QRect& area, QColor co
     return rows;
 }
 
-QImage Shown(QWidget& window) {
-    QImage image = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+QImage Shown(const TForm& form) {
+    QImage image = WidgetOf(form).grab().toImage().convertToFormat(QImage::Format_RGB32);
     image.setDevicePixelRatio(1);
     return image;
 }
@@ -53,7 +53,7 @@ protected:
 TEST_F(ScaledScreen, AWindowsCanvasIsDrawnAndShownAtTheScreensFullResolution) {
     const QImage blank = Shown(*form);
     TCanvas& canvas = form->Canvas();
-    ASSERT_EQ(form->CanvasImage().size(), 2 * form->size());
+    ASSERT_EQ(CanvasImageOf(*form).size(), 2 * WidgetOf(*form).size());
     canvas.Pen.Color = clRed;
     canvas.MoveTo(5, 10);
     canvas.LineTo(9, 10);
@@ -84,7 +84,7 @@ TEST_F(ScaledScreen, APictureIsMadeAndShownAtTheScreensFullResolution) {
     image->SetBounds(20, 10, 30, 20);
     image->SetTransparent(true);
     TCanvas& canvas = image->Canvas();
-    EXPECT_EQ(image->Picture().size(), QSize(60, 40));
+    EXPECT_EQ(PictureOf(*image).size(), QSize(60, 40));
     canvas.Pen.Color = clBlack;
     canvas.MoveTo(0, 5);
     canvas.LineTo(3, 5);
@@ -109,7 +109,7 @@ TEST_F(ScaledBoard, TheNextRoundsEraseLeavesNothingOfAMeasuredAngle) {
     StartProgram(1024, 768);
     StartMatchOnBoard();
     const BoardBounds board {Form1->Left(), Form1->Top(), Form1->Width(), Form1->Height()};
-    const QImage& canvas = Form1->CanvasImage();
+    const QImage& canvas = CanvasImageOf(*Form1);
     const std::pair<int, int> anglesAndDirections[] = {{179, 0}, {90, 90}, {35, 200}};
     for (const auto& [angle, direction] : anglesAndDirections) {
         SCOPED_TRACE(std::to_string(angle) + " from " + std::to_string(direction));
@@ -124,7 +124,7 @@ TEST_F(ScaledBoard, TheNextRoundsEraseLeavesNothingOfAMeasuredAngle) {
                 }
             return drawn;
         };
-        EXPECT_EQ(canvas.size(), 2 * Form1->size());
+        EXPECT_EQ(canvas.size(), 2 * WidgetOf(*Form1).size());
         EXPECT_GT(count(), 0);
         EraseBoard();
         EXPECT_EQ(count(), 0);

@@ -107,16 +107,16 @@ TEST_F(TrackBar, TheSelectionBandIsKeptAndDrawnUntilItsEndIsSetToZero) {
     form->Show();
     slider->SetPosition(120);
     Settle();
-    const QImage withoutBand = slider->grab().toImage();
+    const QImage withoutBand = WidgetOf(*slider).grab().toImage();
 
     slider->SetSelStart(0);
     slider->SetSelEnd(120);
     EXPECT_EQ(slider->SelEnd(), 120);
-    EXPECT_NE(slider->grab().toImage(), withoutBand);
+    EXPECT_NE(WidgetOf(*slider).grab().toImage(), withoutBand);
 
     slider->SetSelEnd(0);
     EXPECT_EQ(slider->SelEnd(), 0);
-    EXPECT_EQ(slider->grab().toImage(), withoutBand);
+    EXPECT_EQ(WidgetOf(*slider).grab().toImage(), withoutBand);
 }
 
 // The channel shows the selection band and nothing else: no fill up to the
@@ -127,7 +127,7 @@ TEST_F(TrackBar, TheChannelLeftOfTheThumbLooksLikeTheRestWithoutABand) {
     Settle();
     // Above the tick marks, a column left of the thumb against one right of it.
     const auto leftLooksLikeRight = [this] {
-        const QImage image = slider->grab().toImage();
+        const QImage image = WidgetOf(*slider).grab().toImage();
         for (int y = 0; y < image.height() / 2; ++y)
             if (image.pixel(image.width() / 4, y) != image.pixel(image.width() * 9 / 10, y))
                 return false;

@@ -83,9 +83,9 @@ TEST_F(UpDown, ClicksOnTheUpperAndLowerArrowStepUpAndDown) {
     form->Show();
     edit->SetText("45");
 
-    QTest::mouseClick(upDown, Qt::LeftButton, {}, QPoint(6, 2));
-    QTest::mouseClick(upDown, Qt::LeftButton, {}, QPoint(6, 2));
-    QTest::mouseClick(upDown, Qt::LeftButton, {}, QPoint(6, upDown->Height() - 2));
+    QTest::mouseClick(&WidgetOf(*upDown), Qt::LeftButton, {}, QPoint(6, 2));
+    QTest::mouseClick(&WidgetOf(*upDown), Qt::LeftButton, {}, QPoint(6, 2));
+    QTest::mouseClick(&WidgetOf(*upDown), Qt::LeftButton, {}, QPoint(6, upDown->Height() - 2));
 
     EXPECT_EQ(edit->Text(), "46");
 }
@@ -135,7 +135,7 @@ TEST_F(UpDown, DoesNothingWhileItsEditIsDisabled) {
     edit->SetEnabled(false);
 
     upDown->Step(+1);
-    QTest::mouseClick(upDown, Qt::LeftButton, {}, QPoint(6, 2));
+    QTest::mouseClick(&WidgetOf(*upDown), Qt::LeftButton, {}, QPoint(6, 2));
 
     EXPECT_EQ(edit->Text(), "45");
     EXPECT_TRUE(log.empty());
@@ -165,14 +165,14 @@ protected:
         if (GetParam().finger)
             TouchPress(upDown, point);
         else
-            QTest::mousePress(upDown, Qt::LeftButton, {}, point);
+            QTest::mousePress(&WidgetOf(*upDown), Qt::LeftButton, {}, point);
     }
 
     void Release(QPoint point) {
         if (GetParam().finger)
             TouchRelease(upDown, point);
         else
-            QTest::mouseRelease(upDown, Qt::LeftButton, {}, point);
+            QTest::mouseRelease(&WidgetOf(*upDown), Qt::LeftButton, {}, point);
     }
 };
 
@@ -209,21 +209,21 @@ INSTANTIATE_TEST_SUITE_P(By, UpDownHold,
 TEST_F(UpDown, AHeldArrowStepsOnlyWhileThePointerIsOnIt) {
     form->Show();
     edit->SetText("45");
-    QTest::mousePress(upDown, Qt::LeftButton, {}, QPoint(6, 2));
+    QTest::mousePress(&WidgetOf(*upDown), Qt::LeftButton, {}, QPoint(6, 2));
     Clock().Advance(TUpDown::RepeatDelayMs);
     ASSERT_EQ(edit->Text(), "47");
 
-    QTest::mouseMove(upDown, QPoint(6, upDown->Height() - 2));
+    QTest::mouseMove(&WidgetOf(*upDown), QPoint(6, upDown->Height() - 2));
     Clock().Advance(5 * TUpDown::RepeatIntervalMs);
     EXPECT_EQ(edit->Text(), "47");
-    QTest::mouseMove(upDown, QPoint(40, 2));
+    QTest::mouseMove(&WidgetOf(*upDown), QPoint(40, 2));
     Clock().Advance(5 * TUpDown::RepeatIntervalMs);
     EXPECT_EQ(edit->Text(), "47");
 
-    QTest::mouseMove(upDown, QPoint(6, 3));
+    QTest::mouseMove(&WidgetOf(*upDown), QPoint(6, 3));
     Clock().Advance(2 * TUpDown::RepeatIntervalMs);
     EXPECT_EQ(edit->Text(), "49");
-    QTest::mouseRelease(upDown, Qt::LeftButton, {}, QPoint(6, 3));
+    QTest::mouseRelease(&WidgetOf(*upDown), Qt::LeftButton, {}, QPoint(6, 3));
 }
 
 // A hold ends without a release when the box is locked (an estimate
@@ -232,17 +232,17 @@ TEST_F(UpDown, AHeldArrowStepsOnlyWhileThePointerIsOnIt) {
 TEST_F(UpDown, AHoldEndsWhenTheBoxIsLockedOrAStepFails) {
     form->Show();
     edit->SetText("45");
-    QTest::mousePress(upDown, Qt::LeftButton, {}, QPoint(6, 2));
+    QTest::mousePress(&WidgetOf(*upDown), Qt::LeftButton, {}, QPoint(6, 2));
     Clock().Advance(TUpDown::RepeatDelayMs);
     edit->SetEnabled(false);
     Clock().Advance(TUpDown::RepeatIntervalMs);
     edit->SetEnabled(true);
     Clock().Advance(10 * TUpDown::RepeatIntervalMs);
     EXPECT_EQ(edit->Text(), "47");
-    QTest::mouseRelease(upDown, Qt::LeftButton, {}, QPoint(6, 2));
+    QTest::mouseRelease(&WidgetOf(*upDown), Qt::LeftButton, {}, QPoint(6, 2));
 
     upDown->OnChanging = [](bool&) { throw EConvertError("'' is not a valid integer value"); };
-    QTest::mousePress(upDown, Qt::LeftButton, {}, QPoint(6, 2));
+    QTest::mousePress(&WidgetOf(*upDown), Qt::LeftButton, {}, QPoint(6, 2));
     Clock().Advance(TUpDown::RepeatDelayMs + 10 * TUpDown::RepeatIntervalMs);
     EXPECT_EQ(ErrorMessages(), std::vector<std::string> {"'' is not a valid integer value."});
     EXPECT_EQ(edit->Text(), "47");

@@ -42,7 +42,7 @@ protected:
         Click(behindButton);
         PressKey(behindButton, Qt::Key_Space);
         TypeText(behindEdit, "7");
-        behind->close();
+        WidgetOf(*behind).close();
         Settle();
     }
 
@@ -99,28 +99,28 @@ TEST_F(WindowInUse, TapsReachOnlyTheWindowInUse) {
 // one too; the window in use takes the focus straight back.
 TEST_F(WindowInUse, TakesTheFocusBackFromAnotherWindowOfTheProgram) {
     behind->SetEnabled(false);
-    behind->activateWindow();
+    WidgetOf(*behind).activateWindow();
     Settle();
     Settle();
-    EXPECT_EQ(QGuiApplication::focusWindow(), front->windowHandle());
+    EXPECT_EQ(QGuiApplication::focusWindow(), WidgetOf(*front).windowHandle());
 }
 
 // A disabled window still draws its controls as their own state says.
 TEST_F(WindowInUse, ADisabledWindowKeepsItsControlsLooks) {
-    const QImage enabledLook = behindButton->grab().toImage();
+    const QImage enabledLook = WidgetOf(*behindButton).grab().toImage();
     behind->SetEnabled(false);
     EXPECT_FALSE(behind->Enabled());
     EXPECT_TRUE(behindButton->Enabled());
-    EXPECT_EQ(behindButton->grab().toImage(), enabledLook);
+    EXPECT_EQ(WidgetOf(*behindButton).grab().toImage(), enabledLook);
 }
 
 // Some window managers show a minimize button on every window; a window
 // whose design has none comes back at once.
 TEST_F(WindowInUse, AWindowWithoutAMinimizeBoxComesBackWhenMinimized) {
     behind->SetBorderIcons({false, false, false});
-    behind->setWindowState(Qt::WindowMinimized);
+    WidgetOf(*behind).setWindowState(Qt::WindowMinimized);
     Settle();
-    EXPECT_FALSE(behind->windowState() & Qt::WindowMinimized);
+    EXPECT_FALSE(WidgetOf(*behind).windowState() & Qt::WindowMinimized);
     EXPECT_EQ(Application->WindowInUse(), front);
 }
 
@@ -131,11 +131,11 @@ TEST_F(PlatformTest, AWindowsFrameCoversTheBoundsItIsGivenTheFirstTimeAsLater) {
     form->SetBounds(10, 20, 300, 200);
     form->Show();
     Settle();
-    EXPECT_EQ(form->frameGeometry(), QRect(10, 20, 300, 200));
+    EXPECT_EQ(WidgetOf(*form).frameGeometry(), QRect(10, 20, 300, 200));
 
     form->SetBounds(30, 40, 320, 210);
     Settle();
-    EXPECT_EQ(form->frameGeometry(), QRect(30, 40, 320, 210));
+    EXPECT_EQ(WidgetOf(*form).frameGeometry(), QRect(30, 40, 320, 210));
     EXPECT_EQ((std::vector<int> {form->Left(), form->Top(), form->Width(), form->Height()}),
         (std::vector<int> {30, 40, 320, 210}));
 }
@@ -177,26 +177,26 @@ TEST_F(UnderAWindowManager, EachWindowIsFittedToItsOwnFrame) {
 
     // Asked before it is first shown, so it is placed right at once.
     help->Show();
-    EXPECT_EQ(help->geometry(), ClientFor(helpBounds, thin));
+    EXPECT_EQ(WidgetOf(*help).geometry(), ClientFor(helpBounds, thin));
     wm.PutFrame(*help, thin);
     Settle();
     help->Hide();
 
     ShowFramed(winner, thick);
-    EXPECT_EQ(winner->geometry(), ClientFor(winnerBounds, thick));
+    EXPECT_EQ(WidgetOf(*winner).geometry(), ClientFor(winnerBounds, thick));
     winner->Hide();
 
     // Shown again after the thicker frame: still its own.
     help->SetBounds(helpBounds.x(), helpBounds.y(), helpBounds.width(), helpBounds.height());
     help->Show();
     Settle();
-    EXPECT_EQ(help->geometry(), ClientFor(helpBounds, thin));
+    EXPECT_EQ(WidgetOf(*help).geometry(), ClientFor(helpBounds, thin));
 
     // A window made now takes the frame of its kind until it is framed.
     auto* another = MakeWindow(TBorderStyle::bsSingle, QRect(10, 10, 200, 100));
-    EXPECT_EQ(another->geometry(), ClientFor(QRect(10, 10, 200, 100), thin));
+    EXPECT_EQ(WidgetOf(*another).geometry(), ClientFor(QRect(10, 10, 200, 100), thin));
     auto* sizeable = MakeWindow(TBorderStyle::bsSizeable, QRect(10, 10, 200, 100));
-    EXPECT_EQ(sizeable->geometry(), ClientFor(QRect(10, 10, 200, 100), thick));
+    EXPECT_EQ(WidgetOf(*sizeable).geometry(), ClientFor(QRect(10, 10, 200, 100), thick));
     for (TTestForm* form : {help, winner})
         EXPECT_EQ((QRect(form->Left(), form->Top(), form->Width(), form->Height())),
             form == help ? helpBounds : winnerBounds);
@@ -208,11 +208,11 @@ TEST_F(UnderAWindowManager, AFrameChangeThatLeavesTheClientAreaReFitsTheWindow) 
     const QRect bounds(40, 30, 320, 240);
     auto* form = MakeWindow(TBorderStyle::bsSingle, bounds);
     ShowFramed(form, thin);
-    ASSERT_EQ(form->geometry(), ClientFor(bounds, thin));
+    ASSERT_EQ(WidgetOf(*form).geometry(), ClientFor(bounds, thin));
 
     wm.PutFrame(*form, thick);
     Settle();
-    EXPECT_EQ(form->geometry(), ClientFor(bounds, thick));
+    EXPECT_EQ(WidgetOf(*form).geometry(), ClientFor(bounds, thick));
     EXPECT_EQ((QRect(form->Left(), form->Top(), form->Width(), form->Height())), bounds);
 }
 
@@ -224,13 +224,13 @@ TEST_F(UnderAWindowManager, AWindowShownAgainStandsOnItsBoundsWhereverItWasLeft)
     wm.Answer = titleOnly;
     auto* help = MakeWindow(TBorderStyle::bsSingle, bounds);
     ShowFramed(help, titleOnly);
-    ASSERT_EQ(help->geometry(), ClientFor(bounds, titleOnly));
+    ASSERT_EQ(WidgetOf(*help).geometry(), ClientFor(bounds, titleOnly));
 
     help->Hide();
-    help->move(bounds.topLeft());
+    WidgetOf(*help).move(bounds.topLeft());
     help->Show();
     Settle();
-    EXPECT_EQ(help->geometry(), ClientFor(bounds, titleOnly));
+    EXPECT_EQ(WidgetOf(*help).geometry(), ClientFor(bounds, titleOnly));
 }
 
 // xfwm4 frames a window mapped as large as the work area as a maximized one,
@@ -242,16 +242,16 @@ TEST_F(UnderAWindowManager, AWindowAsLargeAsTheWorkAreaGrowsToItOnlyOnceShown) {
     wm.Answer = thin;
     auto* form = MakeWindow(TBorderStyle::bsSingle, area);
     form->Show();
-    ASSERT_FALSE(form->windowHandle()->isExposed());
-    EXPECT_EQ(form->geometry(), ClientFor(area, thin).adjusted(0, 0, -2, -2));
+    ASSERT_FALSE(WidgetOf(*form).windowHandle()->isExposed());
+    EXPECT_EQ(WidgetOf(*form).geometry(), ClientFor(area, thin).adjusted(0, 0, -2, -2));
     wm.PutFrame(*form, thin);
     Settle();
-    ASSERT_TRUE(form->windowHandle()->isExposed());
-    EXPECT_EQ(form->geometry(), ClientFor(area, thin));
+    ASSERT_TRUE(WidgetOf(*form).windowHandle()->isExposed());
+    EXPECT_EQ(WidgetOf(*form).geometry(), ClientFor(area, thin));
 
     // Bounds given while it shows are kept exactly.
     form->SetBounds(area.x(), area.y(), area.width(), area.height());
-    EXPECT_EQ(form->geometry(), ClientFor(area, thin));
+    EXPECT_EQ(WidgetOf(*form).geometry(), ClientFor(area, thin));
 }
 
 // kwin does not answer the request for a frame: the windows are designed
@@ -288,7 +288,7 @@ TEST_F(UnderAWindowManager, WithoutAnAnswerToTheFrameRequestClientAreasKeepTheir
 
     const auto expectClientAndBounds = [](TForm* form, QRect client, QMargins frame) {
         SCOPED_TRACE(form->Caption());
-        EXPECT_EQ(form->geometry(), client);
+        EXPECT_EQ(WidgetOf(*form).geometry(), client);
         EXPECT_EQ(QRect(form->Left(), form->Top(), form->Width(), form->Height()),
             client.marginsAdded(frame));
     };
@@ -348,7 +348,7 @@ TEST_F(UnderAWindowManager, TheWindowInUseStaysOnTopAndUnrolled) {
         Settle();
         EXPECT_FALSE(wm.RolledUp(*form));
         EXPECT_EQ(wm.OnTop(), front);
-        EXPECT_EQ(QGuiApplication::focusWindow(), front->windowHandle());
+        EXPECT_EQ(QGuiApplication::focusWindow(), WidgetOf(*front).windowHandle());
     }
 
     // Once the window in use is hidden, the one behind it is in use.
@@ -385,7 +385,7 @@ TEST_F(PlatformTest, ADisabledEditShowsItsTextGreyed) {
     Settle();
     // Navy, or the blue of its smoothed edges; grey has no colour.
     const auto hasNavy = [edit] {
-        const QImage image = edit->grab().toImage();
+        const QImage image = WidgetOf(*edit).grab().toImage();
         for (int y = 0; y < image.height(); ++y)
             for (int x = 0; x < image.width(); ++x) {
                 const QColor pixel = image.pixelColor(x, y);
@@ -398,7 +398,7 @@ TEST_F(PlatformTest, ADisabledEditShowsItsTextGreyed) {
     EXPECT_TRUE(hasNavy());
     edit->SetEnabled(false);
     EXPECT_FALSE(hasNavy());
-    EXPECT_FALSE(edit->grab().toImage().isNull());
+    EXPECT_FALSE(WidgetOf(*edit).grab().toImage().isNull());
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "platform/Graphics.h"
 #include "platform/Label.h"
 #include "platform/Panel.h"
+#include "platform/qt/Widgets.h"
 
 #include <QSize>
 #include <QWidget>
@@ -84,7 +85,7 @@ inline std::string CaptionOf(const TControl& control) {
 // The title bar's buttons as the window asks the window manager for them:
 // "close box", "minimize", "maximize", or nothing at all.
 inline std::string TitleBarOf(const TForm& form) {
-    const Qt::WindowFlags flags = form.windowFlags();
+    const Qt::WindowFlags flags = WidgetOf(form).windowFlags();
     std::string buttons;
     const auto add = [&](Qt::WindowType flag, const char* name) {
         if (!flags.testFlag(flag))
@@ -100,7 +101,8 @@ inline std::string TitleBarOf(const TForm& form) {
 
 inline void ExpectWindowDesign(const TForm& form, const DesignedWindow& design) {
     EXPECT_EQ(form.Caption(), design.Caption);
-    EXPECT_EQ(form.minimumSize() == form.maximumSize(), design.FixedSize) << "fixed size";
+    const QWidget& window = WidgetOf(form);
+    EXPECT_EQ(window.minimumSize() == window.maximumSize(), design.FixedSize) << "fixed size";
     EXPECT_EQ(TitleBarOf(form), design.TitleBar);
     EXPECT_EQ(form.Color(), design.Color);
     EXPECT_EQ(form.Font(), design.Font);
@@ -108,7 +110,7 @@ inline void ExpectWindowDesign(const TForm& form, const DesignedWindow& design) 
     EXPECT_EQ(form.Left(), design.Left) << "left";
     EXPECT_EQ(form.Top(), design.Top) << "top";
     if (design.Client.isValid()) {
-        EXPECT_EQ(form.size(), design.Client) << "client size";
+        EXPECT_EQ(window.size(), design.Client) << "client size";
     }
     if (design.Outer.isValid()) {
         EXPECT_EQ(QSize(form.Width(), form.Height()), design.Outer) << "outer size";
@@ -122,7 +124,7 @@ inline void ExpectControlDesigns(const std::vector<DesignedControl>& rows) {
         SCOPED_TRACE(row.Name);
         const TControl& control = *row.Control;
         EXPECT_EQ(CaptionOf(control), row.Caption);
-        EXPECT_EQ(control.Widget().toolTip().toStdString(), row.Hint) << "hint";
+        EXPECT_EQ(WidgetOf(control).toolTip().toStdString(), row.Hint) << "hint";
         if (row.Font) {
             EXPECT_EQ(control.Font(), *row.Font);
         }
@@ -149,13 +151,14 @@ inline void ExpectControlDesigns(const std::vector<DesignedControl>& rows) {
 inline std::vector<std::string> TabOrderOf(
     const TForm& form, const std::vector<DesignedControl>& rows) {
     std::vector<std::string> names;
-    const QWidget* widget = &form;
-    while ((widget = widget->nextInFocusChain()) != &form) {
-        if (widget->window() != &form || !(widget->focusPolicy() & Qt::TabFocus))
+    const QWidget* window = &WidgetOf(form);
+    const QWidget* widget = window;
+    while ((widget = widget->nextInFocusChain()) != window) {
+        if (widget->window() != window || !(widget->focusPolicy() & Qt::TabFocus))
             continue;
         std::string name = "an unnamed control";
         for (const DesignedControl& row : rows)
-            if (&row.Control->Widget() == widget)
+            if (&WidgetOf(*row.Control) == widget)
                 name = row.Name;
         names.push_back(name);
     }

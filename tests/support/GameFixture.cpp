@@ -77,20 +77,24 @@ QWidget* FocusedWidget() {
     return QApplication::focusWidget();
 }
 
-void TypeText(QWidget* widget, const std::string& text) {
-    QTest::keyClicks(widget, QString::fromStdString(text));
+TControl* FocusedControl() {
+    return ControlOf(QApplication::focusWidget());
 }
 
-void PressEnter(QWidget* widget) {
-    QTest::keyClick(widget, Qt::Key_Return);
+void TypeText(TestWidget target, const std::string& text) {
+    QTest::keyClicks(target.Widget, QString::fromStdString(text));
 }
 
-void PressKey(QWidget* widget, int qtKey) {
-    QTest::keyClick(widget, static_cast<Qt::Key>(qtKey));
+void PressEnter(TestWidget target) {
+    QTest::keyClick(target.Widget, Qt::Key_Return);
 }
 
-void Click(QWidget* widget) {
-    QTest::mouseClick(widget, Qt::LeftButton);
+void PressKey(TestWidget target, int qtKey) {
+    QTest::keyClick(target.Widget, static_cast<Qt::Key>(qtKey));
+}
+
+void Click(TestWidget target) {
+    QTest::mouseClick(target.Widget, Qt::LeftButton);
 }
 
 namespace {
@@ -104,15 +108,17 @@ QPoint PointIn(QWidget* widget, QPoint point) {
 }
 } // namespace
 
-void TouchPress(QWidget* widget, QPoint point) {
+void TouchPress(TestWidget target, QPoint point) {
+    QWidget* widget = target.Widget;
     QTest::touchEvent(widget, TouchScreen()).press(0, PointIn(widget, point), widget);
 }
 
-void TouchRelease(QWidget* widget, QPoint point) {
+void TouchRelease(TestWidget target, QPoint point) {
+    QWidget* widget = target.Widget;
     QTest::touchEvent(widget, TouchScreen()).release(0, PointIn(widget, point), widget);
 }
 
-void Tap(QWidget* widget, QPoint point) {
-    TouchPress(widget, point);
-    TouchRelease(widget, point);
+void Tap(TestWidget target, QPoint point) {
+    TouchPress(target, point);
+    TouchRelease(target, point);
 }

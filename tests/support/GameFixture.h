@@ -1,6 +1,9 @@
 #pragma once
 
 #include "platform/Clock.h"
+#include "platform/Control.h"
+#include "platform/qt/QtGraphics.h"
+#include "platform/qt/Widgets.h"
 
 #include <QPoint>
 #include <cstdint>
@@ -9,8 +12,6 @@
 #include <map>
 #include <string>
 #include <vector>
-
-class QWidget;
 
 // A clock that only moves when the game waits, or when a test moves it:
 // each wait dispatches the waiting messages once and jumps to its deadline,
@@ -61,17 +62,27 @@ private:
     std::vector<std::string> errors_;
 };
 
-// The widget the keyboard reaches, as Qt sees it.
+// The widget the keyboard reaches, as Qt sees it, and its control (null
+// when it is none, or no widget has the focus).
 QWidget* FocusedWidget();
+TControl* FocusedControl();
+
+// What a test's keys, clicks and touches reach, or what it reads: a Qt
+// widget, or the widget behind a control or window.
+struct TestWidget {
+    TestWidget(QWidget* widget) : Widget(widget) { }
+    TestWidget(const TControl* control) : Widget(&WidgetOf(*control)) { }
+    QWidget* Widget;
+};
 
 // Keyboard and mouse as a player uses them.
-void TypeText(QWidget* widget, const std::string& text);
-void PressEnter(QWidget* widget);
-void PressKey(QWidget* widget, int qtKey);
-void Click(QWidget* widget);
+void TypeText(TestWidget target, const std::string& text);
+void PressEnter(TestWidget target);
+void PressKey(TestWidget target, int qtKey);
+void Click(TestWidget target);
 // A finger on a touch screen, at the widget's centre unless a point is given
 // (the widget's window must be shown). Qt turns a touch that no widget takes
 // as one into mouse events.
-void TouchPress(QWidget* widget, QPoint point = {});
-void TouchRelease(QWidget* widget, QPoint point = {});
-void Tap(QWidget* widget, QPoint point = {});
+void TouchPress(TestWidget target, QPoint point = {});
+void TouchRelease(TestWidget target, QPoint point = {});
+void Tap(TestWidget target, QPoint point = {});

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Form.h"
+#include "platform/qt/Widgets.h"
 #include "platform/qt/WindowManager.h"
 
 #include <QWidget>
@@ -42,20 +44,24 @@ public:
 
     // The window manager puts a frame around the window (the client area
     // stays where it is).
-    void PutFrame(QWidget& window, QMargins frame) {
+    void PutFrame(const TForm& form, QMargins frame) {
+        QWidget& window = WidgetOf(form);
         frames_[&window] = frame;
         Tell(&window, TChange::Frame);
     }
     // Another program, a task switcher or the player raises the window.
-    void RaiseByHand(QWidget& window) {
-        Raise(window);
+    void RaiseByHand(const TForm& form) {
+        Raise(WidgetOf(form));
         Tell(nullptr, TChange::Stacking);
     }
-    void RollUp(QWidget& window) {
+    void RollUp(const TForm& form) {
+        QWidget& window = WidgetOf(form);
         rolledUp_.insert(&window);
         Tell(&window, TChange::State);
     }
-    QWidget* OnTop() const { return stack_.empty() ? nullptr : stack_.back(); }
+    bool RolledUp(const TForm& form) const { return RolledUp(WidgetOf(form)); }
+    // The window on top, as a window of the program (null for any other).
+    TForm* OnTop() const { return stack_.empty() ? nullptr : FormOf(stack_.back()); }
 
 private:
     std::map<const QWidget*, QMargins> frames_;

@@ -46,17 +46,17 @@ void Walk(QAccessibleInterface* node, std::vector<ReadControl>& found, bool focu
     }
 }
 
-std::vector<ReadControl> FocusableControls(QWidget* window) {
+std::vector<ReadControl> FocusableControls(TestWidget window) {
     std::vector<ReadControl> found;
-    Walk(QAccessible::queryAccessibleInterface(window), found, true);
+    Walk(QAccessible::queryAccessibleInterface(window.Widget), found, true);
     return found;
 }
 
-ReadControl AsRead(QWidget* control) {
+ReadControl AsRead(TestWidget control) {
     std::vector<ReadControl> found;
-    Walk(QAccessible::queryAccessibleInterface(control->window()), found, false);
+    Walk(QAccessible::queryAccessibleInterface(control.Widget->window()), found, false);
     for (const ReadControl& read : found)
-        if (read.Object == control)
+        if (read.Object == control.Widget)
             return read;
     ADD_FAILURE() << "not in its window's accessibility tree";
     return {};
@@ -70,7 +70,7 @@ using Accessibility = SideWindowsTest;
 // as the board's per-player names change then.
 TEST_F(Accessibility, EveryFocusableControlOfEachWindowHasANameOfItsOwn) {
     StartRunning();
-    const std::map<std::string, QWidget*> windows {{"board", Form1}, {"start", Form2},
+    const std::map<std::string, TForm*> windows {{"board", Form1}, {"start", Form2},
         {"help", Form3}, {"name entry", Form4}, {"winner", Form5}};
     const auto check = [&] {
         for (const auto& [title, window] : windows) {
@@ -78,7 +78,7 @@ TEST_F(Accessibility, EveryFocusableControlOfEachWindowHasANameOfItsOwn) {
             const std::vector<ReadControl> controls = FocusableControls(window);
             // The tree reaches every control Qt can give the focus to.
             int focusPolicies = 0;
-            for (const QWidget* child : window->findChildren<QWidget*>())
+            for (const QWidget* child : WidgetOf(*window).findChildren<QWidget*>())
                 focusPolicies += child->focusPolicy() != Qt::NoFocus;
             EXPECT_EQ(controls.size(), static_cast<std::size_t>(focusPolicies));
             std::map<std::string, int> uses;
@@ -336,11 +336,11 @@ TEST_F(Spoken, ARoundIsSaidStepByStepAndItsResultOnceCounted) {
     Heard heard;
     Press(Qt::Key_Space);
     const int angle = Match.Angle;
-    ASSERT_EQ(FocusedWidget(), Form1->Edit1);
+    ASSERT_EQ(FocusedControl(), Form1->Edit1);
     PressEnter(FocusedWidget()); // the box still holds its "0"
     Settle();
     Estimate(angle);
-    ASSERT_EQ(FocusedWidget(), Form1->Edit2);
+    ASSERT_EQ(FocusedControl(), Form1->Edit2);
     Press(Qt::Key_Up);
     Press(Qt::Key_Up);
     Press(Qt::Key_Down);
@@ -368,7 +368,7 @@ TEST_F(Spoken, ARoundIsSaidStepByStepAndItsResultOnceCounted) {
 
     heard.Lines.clear();
     Press(Qt::Key_Space);
-    ASSERT_EQ(FocusedWidget(), Form1->Edit2);
+    ASSERT_EQ(FocusedControl(), Form1->Edit2);
     EXPECT_EQ(heard.Said(), std::vector<std::string> {"Bram is aan de beurt"});
     EXPECT_LT(heard.Index("says: Bram is aan de beurt"), heard.Index("focus: Schatting van Bram"));
     EXPECT_TRUE(ErrorMessages().empty());
@@ -394,12 +394,12 @@ TEST_F(Spoken, TheLastResultIsSaidAgainWithItsDetailOnRequest) {
     const int exact = Match.Rules.ExactPoints;
     const std::vector<std::string> detail {
         Detail(angle, {"Anna", farOff, 0, 0}, {"Bram", angle, exact, exact})};
-    ASSERT_EQ(FocusedWidget(), Form1->Volgendebutton);
+    ASSERT_EQ(FocusedControl(), Form1->Volgendebutton);
     EXPECT_EQ(askAgain(), detail);
     ExpectNothingReadOutAsPunctuation(heard.Said());
 
     Press(Qt::Key_Space);
-    ASSERT_TRUE(FocusedWidget() == Form1->Edit1 || FocusedWidget() == Form1->Edit2);
+    ASSERT_TRUE(FocusedControl() == Form1->Edit1 || FocusedControl() == Form1->Edit2);
     EXPECT_EQ(askAgain(), detail) << "during the next round";
     EXPECT_EQ(heard.Starting("focus"), std::vector<std::string> {}) << "the focus stays";
 }
@@ -416,7 +416,7 @@ TEST_F(Spoken, TheDecidingRoundIsSaidThenTheWinnerOnce) {
     const int angle = Match.Angle;
     const int farOff = angle < 90 ? 180 : 1;
     const int exact = Match.Rules.ExactPoints;
-    ASSERT_EQ(FocusedWidget(), Form1->Edit1);
+    ASSERT_EQ(FocusedControl(), Form1->Edit1);
     Estimate(angle);
     // What is heard from the second estimate on.
     Heard heard;
@@ -473,7 +473,7 @@ TEST_F(Spoken, TheWinnerOfTwoPlayersWithOneNameIsNamedBySide) {
 TEST_F(Accessibility, EachWindowIsReadAsAWindowByItsTitle) {
     StartRunning();
     const struct {
-        QWidget* Window;
+        TForm* Window;
         QAccessible::Role Role;
         const char* Name;
     } cases[] = {
@@ -484,7 +484,7 @@ TEST_F(Accessibility, EachWindowIsReadAsAWindowByItsTitle) {
         {Form5, QAccessible::Dialog, "Winnaar"},
     };
     for (const auto& c : cases) {
-        QAccessibleInterface* window = QAccessible::queryAccessibleInterface(c.Window);
+        QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&WidgetOf(*c.Window));
         ASSERT_NE(window, nullptr);
         EXPECT_EQ(window->role(), c.Role) << c.Name;
         EXPECT_EQ(window->text(QAccessible::Name).toStdString(), c.Name);
@@ -502,9 +502,8 @@ TEST_F(Accessibility, NothingIsReadByItsFieldNameAndThePicturesHaveNames) {
         "waarschuwinglabel|winnaarlabel|WinnaarLabel)\\d*(Button)?$",
         QRegularExpression::CaseInsensitiveOption);
     const auto check = [&] {
-        for (QWidget* window : {static_cast<QWidget*>(Form1), static_cast<QWidget*>(Form2),
-                 static_cast<QWidget*>(Form3), static_cast<QWidget*>(Form4),
-                 static_cast<QWidget*>(Form5)}) {
+        for (QWidget* window : {&WidgetOf(*Form1), &WidgetOf(*Form2), &WidgetOf(*Form3),
+                 &WidgetOf(*Form4), &WidgetOf(*Form5)}) {
             std::vector<ReadControl> all;
             Walk(QAccessible::queryAccessibleInterface(window), all, false);
             for (const ReadControl& read : all)
@@ -520,9 +519,8 @@ TEST_F(Accessibility, NothingIsReadByItsFieldNameAndThePicturesHaveNames) {
     PlayRoundWonBy(1);
     check();
 
-    for (QWidget* picture :
-        {static_cast<QWidget*>(Form2->Panel1), static_cast<QWidget*>(Form2->Image1),
-            static_cast<QWidget*>(Form2->Image2), static_cast<QWidget*>(Form2->Image3)}) {
+    for (QWidget* picture : {&WidgetOf(*Form2->Panel1), &WidgetOf(*Form2->Image1),
+             &WidgetOf(*Form2->Image2), &WidgetOf(*Form2->Image3)}) {
         QAccessibleInterface* read = QAccessible::queryAccessibleInterface(picture);
         EXPECT_EQ(read->role(), QAccessible::Graphic);
         EXPECT_FALSE(read->text(QAccessible::Name).isEmpty());
@@ -536,8 +534,8 @@ TEST_F(Accessibility, NothingIsReadByItsFieldNameAndThePicturesHaveNames) {
 TEST_F(Accessibility, ButtonsOfAWindowThatTakesNoInputAreUnavailable) {
     StartRunning();
     ConfirmNames();
-    const auto unavailable = [](QWidget* control) {
-        return QAccessible::queryAccessibleInterface(control)->state().disabled;
+    const auto unavailable = [](TestWidget control) {
+        return QAccessible::queryAccessibleInterface(control.Widget)->state().disabled;
     };
     EXPECT_FALSE(unavailable(Form2->HelpButton));
 
@@ -577,8 +575,7 @@ TEST_F(Spoken, TheTreeHoldsNoDecorationEmptyLabelOrSpentSentence) {
     Heard heard;
     const auto expectOnlyWhatIsRead = [](const char* when) {
         SCOPED_TRACE(when);
-        for (QWidget* window : {static_cast<QWidget*>(Form1), static_cast<QWidget*>(Form2),
-                 static_cast<QWidget*>(Form5)}) {
+        for (QWidget* window : {&WidgetOf(*Form1), &WidgetOf(*Form2), &WidgetOf(*Form5)}) {
             std::vector<QAccessibleInterface*> nodes;
             std::vector<QAccessibleInterface*> open {QAccessible::queryAccessibleInterface(window)};
             while (!open.empty()) {
@@ -622,8 +619,8 @@ TEST_F(Spoken, TheArrowsAreButtonsThatStepTheEstimate) {
     Press(Qt::Key_Space);
     const PlayerSide& side = Form1->Side(Match.Turn);
     const PlayerSide& other = Form1->OtherSide(side);
-    ASSERT_EQ(FocusedWidget(), side.Edit);
-    QAccessibleInterface* arrows = QAccessible::queryAccessibleInterface(side.UpDown);
+    ASSERT_EQ(FocusedControl(), side.Edit);
+    QAccessibleInterface* arrows = QAccessible::queryAccessibleInterface(&WidgetOf(*side.UpDown));
     EXPECT_EQ(arrows->role(), QAccessible::Grouping);
     EXPECT_EQ(arrows->text(QAccessible::Name).toStdString(),
         "Pijltjes voor de schatting van " + Match.Names[side.Number - 1]);
@@ -656,7 +653,7 @@ TEST_F(Spoken, TheArrowsAreButtonsThatStepTheEstimate) {
     steps->doAction(QAccessibleActionInterface::decreaseAction());
     EXPECT_EQ(side.Edit->Text(), "1");
 
-    QAccessibleInterface* locked = QAccessible::queryAccessibleInterface(other.UpDown);
+    QAccessibleInterface* locked = QAccessible::queryAccessibleInterface(&WidgetOf(*other.UpDown));
     EXPECT_TRUE(locked->actionInterface()->actionNames().isEmpty());
     EXPECT_TRUE(locked->child(0)->state().disabled);
     locked->child(0)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());

@@ -6,6 +6,7 @@
 #include "windows/Unit4.h"
 #include "windows/Unit5.h"
 
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <string>
 #include <vector>
@@ -48,8 +49,8 @@ TEST_F(SideWindowDesigns, NameEntryWindow) {
     };
     ExpectControlDesigns(controls);
     EXPECT_EQ(TabOrderOf(*Form4, controls), (std::vector<std::string> {"Edit1", "Edit2"}));
-    EXPECT_EQ(Form4->Edit1->maxLength(), 20);
-    EXPECT_EQ(Form4->Edit2->maxLength(), 20);
+    EXPECT_EQ(WidgetOf<QLineEdit>(*Form4->Edit1).maxLength(), 20);
+    EXPECT_EQ(WidgetOf<QLineEdit>(*Form4->Edit2).maxLength(), 20);
 }
 
 TEST_F(SideWindowDesigns, StartWindow) {
@@ -84,7 +85,7 @@ TEST_F(SideWindowDesigns, StartWindow) {
     // The title panel has its place in the order, but Tab does not stop at it.
     EXPECT_EQ(TabOrderOf(*Form2, controls),
         (std::vector<std::string> {"StartButton", "StopButton", "HelpButton"}));
-    EXPECT_EQ(Form2->toolTip(), "");
+    EXPECT_EQ(WidgetOf(*Form2).toolTip(), "");
 }
 
 TEST_F(SideWindowDesigns, HelpWindow) {
@@ -101,7 +102,7 @@ TEST_F(SideWindowDesigns, HelpWindow) {
     };
     ExpectControlDesigns(controls);
     EXPECT_EQ(TabOrderOf(*Form3, controls), (std::vector<std::string> {"Memo1", "Button1"}));
-    const QPlainTextEdit& memo = *Form3->Memo1;
+    const QPlainTextEdit& memo = WidgetOf<QPlainTextEdit>(*Form3->Memo1);
     EXPECT_TRUE(memo.isReadOnly());
     EXPECT_EQ(memo.lineWrapMode(), QPlainTextEdit::WidgetWidth);
     EXPECT_EQ(memo.horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);

@@ -7,6 +7,7 @@
 #include "windows/Unit4.h"
 #include "windows/Unit5.h"
 
+#include <QPushButton>
 #include <functional>
 #include <string>
 
@@ -104,7 +105,7 @@ TEST_F(EndOfMatch, AFinishedBoardShowsTheWinnerWindowAgainFromVolgendebutton) {
     EXPECT_FALSE(Form5->Visible());
 
     // Pressed as if the board had been reached.
-    Form1->Volgendebutton->click();
+    WidgetOf<QPushButton>(*Form1->Volgendebutton).click();
     Settle();
     EXPECT_TRUE(Form5->Visible());
     EXPECT_EQ(Form5->WinnaarLabel->Caption(), "Speler links heeft gewonnen!");
@@ -116,7 +117,7 @@ TEST_F(EndOfMatch, AFinishedBoardShowsTheWinnerWindowAgainFromVolgendebutton) {
     Settle();
     ASSERT_FALSE(Form5->Visible());
     const int beeps = Beeps();
-    Form1->Ok2Button->click();
+    WidgetOf<QPushButton>(*Form1->Ok2Button).click();
     Settle();
     EXPECT_TRUE(Form5->Visible());
     EXPECT_EQ(Form5->WinnaarLabel->Caption(), "Speler links heeft gewonnen!");

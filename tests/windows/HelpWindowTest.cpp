@@ -5,6 +5,7 @@
 #include "windows/Unit3.h"
 
 #include <QAccessible>
+#include <QPlainTextEdit>
 #include <functional>
 #include <string>
 #include <utility>
@@ -48,7 +49,7 @@ TEST_F(HelpWindow, ShowsTheSameFixedTextEachTimeWithTheFocusOnSluiten) {
         Settle();
         EXPECT_FALSE(Form2->Enabled());
         EXPECT_EQ(Form3->Memo1->Lines(), helpLines);
-        ASSERT_EQ(FocusedWidget(), Form3->Button1);
+        ASSERT_EQ(FocusedControl(), Form3->Button1);
 
         TypeText(Form3->Memo1, "x");
         EXPECT_EQ(Form3->Memo1->Lines(), helpLines);
@@ -79,11 +80,12 @@ TEST_F(HelpWindow, CanBeReadLineByLineFromItsFirstLineWithText) {
     ConfirmNames();
     Click(Form2->HelpButton);
     Settle();
-    QAccessibleInterface* memo = QAccessible::queryAccessibleInterface(Form3->Memo1);
+    QAccessibleInterface* memo = QAccessible::queryAccessibleInterface(&WidgetOf(*Form3->Memo1));
     QAccessibleTextInterface* text = memo->textInterface();
     ASSERT_NE(text, nullptr);
     EXPECT_TRUE(memo->state().readOnly);
-    EXPECT_TRUE(Form3->Memo1->textInteractionFlags() & Qt::TextSelectableByKeyboard);
+    EXPECT_TRUE(WidgetOf<QPlainTextEdit>(*Form3->Memo1).textInteractionFlags()
+        & Qt::TextSelectableByKeyboard);
     int start = 0;
     int end = 0;
     const QString line
@@ -101,25 +103,25 @@ TEST_F(HelpWindow, SluitenAndTheCloseBoxBothHandTheStartWindowBack) {
     const Closer closers[] = {
         {"Sluiten by key", [] { PressKey(FocusedWidget(), Qt::Key_Space); }},
         {"Sluiten by click", [] { Click(Form3->Button1); }},
-        {"close command", [] { Form3->close(); }},
+        {"close command", [] { WidgetOf(*Form3).close(); }},
     };
     StartRunning();
     ConfirmNames();
     for (const Closer& closer : closers) {
         SCOPED_TRACE(closer.Name);
         // Help is reached with Tab, so the start window's own focus is on it.
-        while (FocusedWidget() != Form2->HelpButton)
+        while (FocusedControl() != Form2->HelpButton)
             PressKey(FocusedWidget(), Qt::Key_Tab);
         PressKey(FocusedWidget(), Qt::Key_Space);
         Settle();
-        ASSERT_EQ(FocusedWidget(), Form3->Button1);
+        ASSERT_EQ(FocusedControl(), Form3->Button1);
 
         closer.Close();
         Settle();
         EXPECT_FALSE(Form3->Visible());
         EXPECT_TRUE(Form2->Enabled());
         EXPECT_EQ(Application->ActiveForm(), Form2);
-        EXPECT_EQ(FocusedWidget(), Form2->StartButton);
+        EXPECT_EQ(FocusedControl(), Form2->StartButton);
         EXPECT_FALSE(Application->Terminated());
     }
 }

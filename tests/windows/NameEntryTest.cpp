@@ -18,12 +18,12 @@ QString TextOf(const TEdit* edit) {
 
 TEST_F(NameEntry, EnterInBothFieldsPutsTheDefaultNamesOnTheBoard) {
     StartRunning();
-    ASSERT_EQ(FocusedWidget(), Form4->Edit1);
+    ASSERT_EQ(FocusedControl(), Form4->Edit1);
 
     PressEnter(FocusedWidget());
     Settle();
     EXPECT_FALSE(Form4->Edit1->Enabled());
-    ASSERT_EQ(FocusedWidget(), Form4->Edit2);
+    ASSERT_EQ(FocusedControl(), Form4->Edit2);
 
     PressEnter(FocusedWidget());
     Settle();
@@ -68,7 +68,7 @@ TEST_F(NameEntry, TheFirstNameCannotBeChangedOnceConfirmed) {
     TypeText(Form4->Edit1, "x");
 
     EXPECT_EQ(Form4->Edit1->Text(), "Speler links");
-    EXPECT_EQ(FocusedWidget(), Form4->Edit2);
+    EXPECT_EQ(FocusedControl(), Form4->Edit2);
 }
 
 // Each name is typed over the field's text into the first field, confirmed,
@@ -76,7 +76,7 @@ TEST_F(NameEntry, TheFirstNameCannotBeChangedOnceConfirmed) {
 class NameEntryTyping : public SideWindowsTest, public ::testing::WithParamInterface<QString> {
 protected:
     void TypeNameInto(TEdit* field, const QString& text) {
-        ASSERT_EQ(FocusedWidget(), field);
+        ASSERT_EQ(FocusedControl(), field);
         ClearField(field);
         TypeCharacters(field, text);
     }
@@ -114,8 +114,8 @@ TEST_P(NamesAsTyped, NamesReachTheBoardExactlyAsTyped) {
     for (const TLabel* label : {Form1->Label1, Form1->Label2}) {
         EXPECT_EQ(QString::fromStdString(label->Caption()), name);
         // Shown as markup, "<b>x</b>" would take the room of one bold x.
-        const int typedWidth = QFontMetrics(label->font()).horizontalAdvance(name);
-        EXPECT_GE(label->sizeHint().width(), typedWidth);
+        const int typedWidth = QFontMetrics(WidgetOf(*label).font()).horizontalAdvance(name);
+        EXPECT_GE(WidgetOf(*label).sizeHint().width(), typedWidth);
     }
 }
 
@@ -149,14 +149,14 @@ TEST_F(NameEntry, TheStartWindowIsLockedUntilTheSecondNameIsConfirmed) {
     EXPECT_TRUE(Form2->Enabled());
     EXPECT_EQ(Application->ActiveForm(), Form2);
     for (TButton* button : {Form2->StartButton, Form2->HelpButton, Form2->StopButton})
-        EXPECT_TRUE(button->isEnabled()) << button->Caption();
+        EXPECT_TRUE(WidgetOf(*button).isEnabled()) << button->Caption();
     Click(Form2->HelpButton);
     EXPECT_TRUE(Form3->Visible());
 }
 
 TEST_F(NameEntry, ClosingTheNameEntryWindowEndsTheProgram) {
     StartRunning();
-    Form4->close();
+    WidgetOf(*Form4).close();
     EXPECT_TRUE(Application->Terminated());
 }
 

@@ -16,6 +16,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFontMetrics>
+#include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
 #include <QSlider>
@@ -88,9 +89,9 @@ QRect InkOf(const QLabel& label) {
 bool DrawingMeets(const TImage& image, const QRect& area) {
     if (!image.HasPicture())
         return false;
-    const QImage& picture = image.Picture();
+    const QImage& picture = PictureOf(image);
     const double ratio = picture.devicePixelRatio();
-    const QRect inPicture = area.translated(-image.geometry().topLeft());
+    const QRect inPicture = area.translated(-WidgetOf(image).geometry().topLeft());
     for (int y = 0; y < picture.height(); ++y)
         for (int x = 0; x < picture.width(); ++x)
             if (qAlpha(picture.pixel(x, y)) != 0
@@ -127,17 +128,18 @@ QRect ShownPart(const QWidget& control) {
 }
 
 bool Meet(const QWidget& a, const QWidget& b) {
-    if (auto* image = dynamic_cast<const TImage*>(&a))
+    if (auto* image = dynamic_cast<const TImage*>(ControlOf(&a)))
         return DrawingMeets(*image, ShownPart(b));
-    if (auto* image = dynamic_cast<const TImage*>(&b))
+    if (auto* image = dynamic_cast<const TImage*>(ControlOf(&b)))
         return DrawingMeets(*image, ShownPart(a));
     return ShownPart(a).intersects(ShownPart(b));
 }
 
 // The visible controls of a window, bottom first; a label without text
 // shows nothing.
-std::vector<QWidget*> ShownControls(TForm& window) {
+std::vector<QWidget*> ShownControls(TForm& form) {
     std::vector<QWidget*> shown;
+    const QWidget& window = WidgetOf(form);
     for (QWidget* child : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         auto* label = qobject_cast<QLabel*>(child);
         if (child->isVisibleTo(&window) && !(label && label->text().isEmpty()))
@@ -147,7 +149,7 @@ std::vector<QWidget*> ShownControls(TForm& window) {
 }
 
 bool TakesInput(const QWidget* control) {
-    const auto* c = dynamic_cast<const TControl*>(control);
+    const TControl* c = ControlOf(control);
     return c && c->TakesInput();
 }
 
@@ -158,7 +160,7 @@ std::vector<std::string> LayoutFaults(TForm& window, const QRect& screen) {
     const QRect frame(window.Left(), window.Top(), window.Width(), window.Height());
     if (!screen.contains(frame))
         faults.push_back("the window " + Text(frame) + " is not on the screen " + Text(screen));
-    const QRect client = window.rect();
+    const QRect client = WidgetOf(window).rect();
     const std::vector<QWidget*> controls = ShownControls(window);
     for (std::size_t i = 0; i < controls.size(); ++i) {
         const QWidget& a = *controls[i];
@@ -286,15 +288,16 @@ struct InputSizes {
 };
 
 InputSizes BoardInputSizes() {
+    const QSlider& slider = WidgetOf<QSlider>(*Form1->TrackBar1);
     QStyleOptionSlider option;
-    option.initFrom(Form1->TrackBar1);
+    option.initFrom(&slider);
     option.orientation = Qt::Horizontal;
-    option.minimum = Form1->TrackBar1->minimum();
-    option.maximum = Form1->TrackBar1->maximum();
-    option.tickPosition = Form1->TrackBar1->tickPosition();
-    const QRect thumb = Form1->TrackBar1->style()->subControlRect(
-        QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, Form1->TrackBar1);
-    return {Form1->Edit1->size(), Form1->UpDown1->size(), thumb.size()};
+    option.minimum = slider.minimum();
+    option.maximum = slider.maximum();
+    option.tickPosition = slider.tickPosition();
+    const QRect thumb = slider.style()->subControlRect(
+        QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, &slider);
+    return {WidgetOf(*Form1->Edit1).size(), WidgetOf(*Form1->UpDown1).size(), thumb.size()};
 }
 
 // On a large touch board the estimate box, its arrows and the slider's

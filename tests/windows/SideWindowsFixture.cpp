@@ -22,14 +22,14 @@ void SideWindowsTest::ConfirmNames() {
 }
 
 void SideWindowsTest::PlayRoundWonBy(int player) {
-    ASSERT_EQ(FocusedWidget(), Form1->Volgendebutton);
+    ASSERT_EQ(FocusedControl(), Form1->Volgendebutton);
     PressKey(FocusedWidget(), Qt::Key_Space);
     Settle();
     const int angle = Match.Angle;
     const int farOff = angle < 90 ? 180 : 1;
-    QWidget* winnersBox = player == 1 ? Form1->Edit1 : Form1->Edit2;
+    TEdit* winnersBox = player == 1 ? Form1->Edit1 : Form1->Edit2;
     for (int entry = 0; entry < 2; ++entry) {
-        QWidget* box = FocusedWidget();
+        TControl* box = FocusedControl();
         ASSERT_TRUE(box == Form1->Edit1 || box == Form1->Edit2);
         ClearField(box);
         TypeText(box, std::to_string(box == winnersBox ? angle : farOff));
@@ -38,13 +38,13 @@ void SideWindowsTest::PlayRoundWonBy(int player) {
     }
 }
 
-void TypeCharacters(QWidget* widget, const QString& text) {
+void TypeCharacters(TestWidget target, const QString& text) {
     for (const QChar character : text)
         QTest::sendKeyEvent(
-            QTest::Click, widget, Qt::Key_unknown, QString(character), Qt::NoModifier);
+            QTest::Click, target.Widget, Qt::Key_unknown, QString(character), Qt::NoModifier);
 }
 
-void ClearField(QWidget* widget) {
-    QTest::keyClick(widget, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(widget, Qt::Key_Delete);
+void ClearField(TestWidget target) {
+    QTest::keyClick(target.Widget, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(target.Widget, Qt::Key_Delete);
 }

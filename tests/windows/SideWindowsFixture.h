@@ -5,8 +5,6 @@
 #include <QString>
 #include <ostream>
 
-class QWidget;
-
 // The program as the players meet it: the five windows made, and the name
 // entry window shown in front of the start window, as the event loop does
 // when it starts.
@@ -24,9 +22,9 @@ protected:
 
 // Types text character by character, any script, as a keyboard layout that
 // produces those characters would.
-void TypeCharacters(QWidget* widget, const QString& text);
+void TypeCharacters(TestWidget target, const QString& text);
 // Empties an edit field as a player does: select everything, delete it.
-void ClearField(QWidget* widget);
+void ClearField(TestWidget target);
 
 // Names in failure messages, as text.
 inline void PrintTo(const QString& text, std::ostream* out) {

@@ -65,7 +65,7 @@ TEST_P(StartWindowFigures, AreDrawnThroughTheScaledPointsAndRedrawnUnchanged) {
     std::array<std::vector<TCanvasOperation>, 3> recorded;
     for (int i = 0; i < 3; ++i) {
         ASSERT_TRUE(Pictures()[i]->HasPicture());
-        atStartUp[i] = Pictures()[i]->Picture().copy();
+        atStartUp[i] = PictureOf(*Pictures()[i]).copy();
         Pictures()[i]->Canvas().Recorder = [&recorded, i](const TCanvasOperation& operation) {
             recorded[i].push_back(operation);
         };
@@ -82,8 +82,8 @@ TEST_P(StartWindowFigures, AreDrawnThroughTheScaledPointsAndRedrawnUnchanged) {
             EXPECT_EQ(operation.PenWidth, 1);
         }
         EXPECT_EQ(
-            Pictures()[i]->Picture().size(), QSize(expected.PictureSize, expected.PictureSize));
-        EXPECT_EQ(Pictures()[i]->Picture(), atStartUp[i]);
+            PictureOf(*Pictures()[i]).size(), QSize(expected.PictureSize, expected.PictureSize));
+        EXPECT_EQ(PictureOf(*Pictures()[i]), atStartUp[i]);
     }
 }
 
@@ -94,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(ScreenWidths, StartWindowFigures, ::testing::ValuesIn(F
 // end pixel, so the acute angle's base stops one pixel short of (141, 141).
 TEST_F(StartWindow, FiguresAreBlackLinesOnTransparentPictures) {
     StartRunning(1024, 768);
-    const QImage& acute = Form2->Image1->Picture();
+    const QImage& acute = PictureOf(*Form2->Image1);
     for (int y = 0; y < acute.height(); ++y) {
         for (int x = 0; x < acute.width(); ++x) {
             const QRgb pixel = acute.pixel(x, y);
@@ -119,7 +119,7 @@ TEST_F(StartWindow, StoppenEndsTheProgram) {
 TEST_F(StartWindow, ClosingItEndsTheProgramAsStoppenDoes) {
     StartRunning();
     ConfirmNames();
-    Form2->close();
+    WidgetOf(*Form2).close();
     EXPECT_TRUE(Application->Terminated());
 }
 
@@ -127,13 +127,13 @@ TEST_F(StartWindow, ClosingItEndsTheProgramAsStoppenDoes) {
 // system's close command included.
 TEST_F(StartWindow, ClosingItWhileLockedDoesNothing) {
     StartRunning();
-    Form2->close();
+    WidgetOf(*Form2).close();
     EXPECT_FALSE(Application->Terminated());
     EXPECT_TRUE(Form2->Visible());
 
     ConfirmNames();
     Click(Form2->HelpButton);
-    Form2->close();
+    WidgetOf(*Form2).close();
     EXPECT_FALSE(Application->Terminated());
     EXPECT_TRUE(Form2->Visible());
     EXPECT_TRUE(Form3->Visible());

@@ -39,7 +39,7 @@ TEST_F(WholeRun, FromTheNamesThroughAWonMatchToStoppen) {
     EXPECT_EQ(Form5->WinnaarLabel->Caption(), "Speler links heeft gewonnen!");
     EXPECT_FALSE(Form1->Enabled());
 
-    ASSERT_EQ(FocusedWidget(), Form5->Button1);
+    ASSERT_EQ(FocusedControl(), Form5->Button1);
     PressKey(FocusedWidget(), Qt::Key_Space);
     Settle();
     EXPECT_FALSE(Form5->Visible());

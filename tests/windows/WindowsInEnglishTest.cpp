@@ -13,6 +13,10 @@
 #include "windows/Unit5.h"
 
 #include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <algorithm>
 #include <set>
 #include <string>
@@ -38,24 +42,25 @@ WindowFit FitOf(const TForm& form) {
     const auto problem
         = [&fit](const QString& what) { fit.Problems.push_back(what.toStdString()); };
     std::vector<QRect> placed;
-    for (QWidget* widget : form.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    const QWidget& window = WidgetOf(form);
+    for (QWidget* widget : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         QString text;
-        if (auto* button = dynamic_cast<TButton*>(widget)) {
+        if (auto* button = qobject_cast<QPushButton*>(widget)) {
             text = button->text().remove('&');
             if (TextWidth(*button, text) + 6 > button->width())
                 problem("button '" + text + "' is too narrow");
-        } else if (auto* edit = dynamic_cast<TEdit*>(widget)) {
+        } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
             text = edit->text();
             if (TextWidth(*edit, text) + 6 > edit->width())
                 problem("edit '" + text + "' is too narrow");
-        } else if (auto* label = dynamic_cast<TLabel*>(widget)) {
+        } else if (auto* label = qobject_cast<QLabel*>(widget)) {
             text = label->text();
             if (!text.isEmpty()
-                && label->geometry().left() + TextWidth(*label, text) > form.width())
+                && label->geometry().left() + TextWidth(*label, text) > window.width())
                 problem("label '" + text + "' runs out of the window");
-        } else if (auto* memo = dynamic_cast<TMemo*>(widget)) {
+        } else if (auto* memo = qobject_cast<QPlainTextEdit*>(widget)) {
             const int room = memo->viewport()->width() - 2 * memo->document()->documentMargin();
-            for (const std::string& line : memo->Lines())
+            for (const std::string& line : dynamic_cast<TMemo&>(*ControlOf(memo)).Lines())
                 if (TextWidth(*memo, QString::fromStdString(line)) > room)
                     problem("help line '" + QString::fromStdString(line) + "' is too wide");
             text = "memo";
@@ -144,8 +149,9 @@ TEST_F(WindowsInEnglish, SpeakEnglishFromTheNamesToTheWinner) {
     EXPECT_EQ(Form1->Volgendebutton->Caption(), "Next");
     EXPECT_EQ(Form1->Button1->Caption(), "&Stop");
     EXPECT_EQ(Form1->waarschuwinglabel->Caption(), "Please enter an angle from 1° to 180°!");
-    EXPECT_EQ(Form1->Edit2->accessibleName().toStdString(), "Right player's estimate");
-    EXPECT_EQ(Form1->ScoreLabel2->accessibleDescription().toStdString(), "Right player's points");
+    EXPECT_EQ(WidgetOf(*Form1->Edit2).accessibleName().toStdString(), "Right player's estimate");
+    EXPECT_EQ(WidgetOf(*Form1->ScoreLabel2).accessibleDescription().toStdString(),
+        "Right player's points");
     Match.Scores = {0, Match.Rules.Target};
     PlayRoundWonBy(2);
     ASSERT_TRUE(Form5->Visible());

@@ -33,7 +33,7 @@ protected:
     // The frame's size is not known before a window is first shown, so the
     // centring may be off by the frame's margins, and no more.
     static bool IsCentredOnScreen() {
-        const int frame = Form5->Width() - Form5->width();
+        const int frame = Form5->Width() - WidgetOf(*Form5).width();
         const int offsetX = 2 * Form5->Left() + Form5->Width() - Screen->Width();
         const int offsetY = 2 * Form5->Top() + Form5->Height() - Screen->Height();
         return std::abs(offsetX) <= frame && std::abs(offsetY) <= frame;
@@ -51,14 +51,14 @@ TEST_F(WinnerWindow, LocksTheBoardUntilDismissedThenLeadsBackToTheStartWindow) {
     const Dismissal dismissals[] = {
         {"OK by click", [] { Click(Form5->Button1); }},
         {"OK by key", [] { PressKey(FocusedWidget(), Qt::Key_Space); }},
-        {"close command", [] { Form5->close(); }},
+        {"close command", [] { WidgetOf(*Form5).close(); }},
     };
     for (const Dismissal& dismissal : dismissals) {
         SCOPED_TRACE(dismissal.Name);
         StartMatchOnScreen();
         AnnounceWinner("Speler links heeft gewonnen!");
         EXPECT_FALSE(Form1->Enabled());
-        EXPECT_EQ(FocusedWidget(), Form5->Button1);
+        EXPECT_EQ(FocusedControl(), Form5->Button1);
 
         dismissal.Dismiss();
         Settle();
@@ -103,17 +103,17 @@ TEST_P(WinnerTextFits, TheWholeWinnerTextShows) {
     AnnounceWinner(text.toStdString());
 
     const TLabel& label = *Form5->WinnaarLabel;
-    EXPECT_GE(label.Width(), QFontMetrics(label.font()).horizontalAdvance(text));
-    EXPECT_LE(label.Left() + label.Width(), Form5->width() - label.Left());
+    EXPECT_GE(label.Width(), QFontMetrics(WidgetOf(label).font()).horizontalAdvance(text));
+    EXPECT_LE(label.Left() + label.Width(), WidgetOf(*Form5).width() - label.Left());
     EXPECT_GE(Form5->Left(), 0);
     EXPECT_LE(Form5->Left() + Form5->Width(), Screen->Width());
     EXPECT_TRUE(IsCentredOnScreen());
     const TButton& ok = *Form5->Button1;
     EXPECT_GE(ok.Left(), 0);
-    EXPECT_LE(ok.Left() + ok.Width(), Form5->width());
+    EXPECT_LE(ok.Left() + ok.Width(), WidgetOf(*Form5).width());
     EXPECT_GE(ok.Top(), label.Top() + label.Height());
     // OK stays under the middle of the window, as designed (4 pixels off it).
-    EXPECT_NEAR(ok.Left() + ok.Width() / 2, Form5->width() / 2, ok.Width() / 8);
+    EXPECT_NEAR(ok.Left() + ok.Width() / 2, WidgetOf(*Form5).width() / 2, ok.Width() / 8);
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, WinnerTextFits,

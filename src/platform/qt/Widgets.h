@@ -43,8 +43,12 @@ inline std::unique_ptr<TCanvas::Peer> CanvasPeerOn(QImage& image) {
     return std::make_unique<TCanvas::Peer>(TCanvas::Peer {image});
 }
 
-// The widget behind a control or window.
+// The widget behind a control or window, and the same as the Qt class it
+// is (WidgetOf<QPushButton> of a TButton).
 QWidget& WidgetOf(const TControl& control);
+template<class QtWidget> QtWidget& WidgetOf(const TControl& control) {
+    return dynamic_cast<QtWidget&>(WidgetOf(control));
+}
 // The control behind a widget; null for a widget that is none (a message
 // box, a notification).
 TControl* ControlOf(const QWidget* widget);

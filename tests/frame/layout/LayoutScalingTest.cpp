@@ -159,7 +159,7 @@ TEST_P(TheScreenOf, ScalesTheStartWindowsImagesAndDrawsAtTheirScaledSize) {
         EXPECT_EQ(image->Width(), s.imageSize);
         EXPECT_EQ(image->Height(), s.imageSize);
         ASSERT_TRUE(image->HasPicture());
-        EXPECT_EQ(image->Picture().size(), QSize(s.imageSize, s.imageSize));
+        EXPECT_EQ(PictureOf(*image).size(), QSize(s.imageSize, s.imageSize));
     }
     EXPECT_EQ(Form2->Image1->Top(), s.image1Top);
 }
@@ -196,7 +196,8 @@ protected:
     // lines end on it), so the frame may hide their last pixels.
     static std::vector<std::string> Outside(const TForm& window) {
         std::vector<std::string> outside;
-        for (const QWidget* child : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        for (const QWidget* child :
+            WidgetOf(window).findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
             const QRect bounds = child->geometry();
             if (bounds.right() >= window.Width() || bounds.bottom() >= window.Height())
                 outside.push_back(child->metaObject()->className() + std::string(" at ")

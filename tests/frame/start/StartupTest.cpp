@@ -30,11 +30,11 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        auto* form = dynamic_cast<TForm*>(watched);
+        TForm* form = watched->isWidgetType() ? FormOf(static_cast<QWidget*>(watched)) : nullptr;
         if (!form)
             return false;
         const std::string name = ClassOf(form);
-        if (event->type() == QEvent::FontChange && form->font().pixelSize() == 13)
+        if (event->type() == QEvent::FontChange && WidgetOf(*form).font().pixelSize() == 13)
             handlers.push_back(name + ".FormCreate" + (ScaleFactor == 0 ? " at scale 0" : ""));
         if (event->type() == QEvent::Show && form == Form2)
             handlers.push_back(
@@ -112,7 +112,7 @@ TEST_F(Startup, OnlyTheStartAndNameEntryWindowsAreOnScreenWithNameEntryInFront) 
     // the task bar's 25 pixels, frame included.
     EXPECT_EQ(
         QRect(Form2->Left(), Form2->Top(), Form2->Width(), Form2->Height()), QRect(0, 0, 800, 575));
-    EXPECT_EQ(Form2->frameGeometry(), QRect(0, 0, 800, 575));
+    EXPECT_EQ(WidgetOf(*Form2).frameGeometry(), QRect(0, 0, 800, 575));
     EXPECT_FALSE(Form1->Visible());
     EXPECT_FALSE(Form3->Visible());
     EXPECT_FALSE(Form5->Visible());
@@ -158,7 +158,7 @@ TEST_F(Startup, TheProgramEndsWhenTheNameEntryWindowIsClosed) {
     StartProgram(800, 600);
     RunBriefly();
 
-    Form4->close();
+    WidgetOf(*Form4).close();
 
     EXPECT_TRUE(Application->Terminated());
 }

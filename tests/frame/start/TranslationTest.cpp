@@ -1,5 +1,6 @@
 #include "platform/Translation.h"
 
+#include "platform/qt/QtTranslation.h"
 #include "support/Language.h"
 
 #include <QFile>
