@@ -404,7 +404,7 @@ TEST_F(BoardRound, CloseCommandStopsTheMatchOnlyWhileStopIsEnabled) {
     EXPECT_TRUE(visibleAfterClose);
     EXPECT_TRUE(Form1->Visible());
     EXPECT_TRUE(Match.GameActive);
-    EXPECT_EQ(Match.Scores[0] + Match.Scores[1], 40);
+    EXPECT_EQ(Match.Scores[0] + Match.Scores[1], 2 * Match.Rules.ExactPoints);
 
     WidgetOf(*Form1).close();
     EXPECT_FALSE(Form1->Visible());
