@@ -14,8 +14,6 @@
 #include <algorithm>
 
 namespace {
-TApplication TheApplication;
-
 bool IsPlayerInput(QEvent::Type type) {
     switch (type) {
     case QEvent::MouseButtonPress:
@@ -50,13 +48,16 @@ protected:
     }
 };
 
-void ShowErrorBox(const std::string& caption, const std::string& text) {
+} // namespace
+
+void TApplication::ShowErrorBox(const std::string& caption, const std::string& text) {
     QMessageBox box(QMessageBox::Critical, QString::fromStdString(caption),
         QString::fromStdString(text), QMessageBox::Ok);
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 
+namespace {
 // The designs name Windows fonts. Wine's TrueType versions of the sans-serif
 // ones live where fontconfig does not look, so they are registered here;
 // Times New Roman and Courier New resolve to their metric-compatible
@@ -135,13 +136,6 @@ void FollowWindowManager(
 }
 } // namespace
 
-TApplication* Application = &TheApplication;
-
-TApplication::TApplication() {
-    TWindowKeeper::Install(*this);
-    SetErrorReporter([](const std::exception& error) { Application->HandleException(error); });
-}
-
 void TApplication::Initialize() {
     QApplication::setQuitOnLastWindowClosed(false);
     RegisterStandInFonts();
@@ -161,17 +155,6 @@ void TApplication::BringWindowInUseToFront() const {
     }
 }
 
-void TApplication::Adopt(std::unique_ptr<TForm> form) {
-    TForm& made = *form;
-    forms_.push_back(std::move(form));
-    if (!mainForm_)
-        mainForm_ = &made;
-    Fire(made.OnCreate);
-    made.FinishBuilding();
-    if (made.DesignVisible())
-        made.Show();
-}
-
 void TApplication::Run() {
     if (terminated_ || !mainForm_)
         return;
@@ -184,67 +167,7 @@ void TApplication::Terminate() {
     QCoreApplication::exit(0);
 }
 
-void TApplication::ProcessMessages() {
-    Clock().ProcessMessages();
-}
-
-void TApplication::HandleException(const std::exception& error) {
-    std::string text = error.what();
-    if (text.empty() || text.back() != '.')
-        text += '.';
-    try {
-        (errorPresenter_ ? errorPresenter_ : ShowErrorBox)(Title(), text);
-    } catch (...) {
-        // Reporting must never fail in turn; the program goes on.
-    }
-}
-
-void TApplication::SetErrorPresenter(ErrorPresenter presenter) {
-    errorPresenter_ = std::move(presenter);
-}
-
 std::string TApplication::Title() const {
     const QString path = QCoreApplication::applicationFilePath();
     return QFileInfo(path).completeBaseName().toStdString();
-}
-
-void TApplication::FormBroughtToFront(TForm& form) {
-    std::erase(zOrder_, &form);
-    zOrder_.insert(zOrder_.begin(), &form);
-    Activate(&form);
-}
-
-void TApplication::FormHidden(TForm& form) {
-    std::erase(zOrder_, &form);
-    if (activeForm_ != &form)
-        return;
-    // As on a desktop, the window behind the hidden one becomes active.
-    activeForm_ = nullptr;
-    const auto next
-        = std::find_if(zOrder_.begin(), zOrder_.end(), [](TForm* f) { return f->Visible(); });
-    if (next != zOrder_.end())
-        Activate(*next);
-}
-
-void TApplication::FormClosed(TForm& form) {
-    if (mainForm_ == &form)
-        Terminate();
-    else
-        form.Hide();
-}
-
-void TApplication::Activate(TForm* form) {
-    if (activeForm_ == form)
-        return;
-    activeForm_ = form;
-    Fire(form->OnActivate);
-}
-
-void TApplication::DestroyForms() {
-    activeForm_ = nullptr;
-    mainForm_ = nullptr;
-    terminated_ = false;
-    zOrder_.clear();
-    while (!forms_.empty())
-        forms_.pop_back();
 }

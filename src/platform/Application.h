@@ -57,15 +57,15 @@ public:
     // Destroys every window; called once the event loop has ended.
     void DestroyForms();
 
-private:
-    void Adopt(std::unique_ptr<TForm> form);
-    void Activate(TForm* form);
-
-public:
     // The windows made so far, for the platform's own code.
     const std::vector<std::unique_ptr<TForm>>& Forms() const { return forms_; }
 
 private:
+    void Adopt(std::unique_ptr<TForm> form);
+    void Activate(TForm* form);
+    // The platform's own message box for an error.
+    static void ShowErrorBox(const std::string& caption, const std::string& text);
+
     std::vector<std::unique_ptr<TForm>> forms_;
     std::vector<TForm*> zOrder_; // front first
     TForm* mainForm_ = nullptr;

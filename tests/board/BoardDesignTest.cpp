@@ -1,3 +1,4 @@
+#include "board/BoardSpeech.h"
 #include "board/BoardTest.h"
 #include "board/tarvek.h"
 #include "match/MatchState.h"
@@ -138,6 +139,29 @@ TEST_F(BoardDesign, EstimateInputs) {
         EXPECT_EQ(slider.tickPosition(), QSlider::TicksBelow);
         EXPECT_EQ(slider.singleStep(), 1);
         EXPECT_EQ(slider.pageStep(), side.PageSize);
+    }
+}
+
+// Names are told apart as a reader sees them, in any script: the same
+// letters in another case, or with spaces of any kind around them, are one
+// name, and the side is added.
+TEST(BoardSpeech, CallsPlayersWithTheSameNameInAnyScriptByTheirSide) {
+    const struct {
+        std::string Name;
+        std::string Other;
+        std::string Called;
+    } cases[] = {
+        {"Élise", " éLISE ", "Élise (links)"},
+        {"Ærø", "ærø", "Ærø (links)"},
+        {"Şule", "şULE", "Şule (links)"},
+        {"Ελένη", "ΕΛΈΝΗ", "Ελένη (links)"},
+        {"\u00A0Noor\u3000", "Bram", "Noor"},
+        {"Elise", "Élise", "Elise"},
+        {" \u00A0", "Bram", "speler links"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name + " / " + c.Other);
+        EXPECT_EQ(BoardSpeech::PlayerCalled(1, c.Name, c.Other), c.Called);
     }
 }
 

@@ -100,6 +100,69 @@ TEST(LeftChars, CountsCharactersNotBytesSoMultiByteSignsStayWhole) {
     }
 }
 
+// Each placeholder takes the argument of its number, wherever and however
+// often it stands; what is put in is not read as a placeholder again.
+TEST(FormatText, PutsEachArgumentInPlaceOfItsNumber) {
+    const struct {
+        std::string pattern;
+        std::vector<std::string> args;
+        std::string expected;
+    } cases[] = {
+        {"%1 heeft gewonnen!", {"Anna"}, "Anna heeft gewonnen!"},
+        {"%2, %1", {"a", "b"}, "b, a"},
+        {"%1 en %1", {"x"}, "x en x"},
+        {"%1: %2 %3 %4 %5 %6 %7 %8 %9", {"1", "2", "3", "4", "5", "6", "7", "8", "9"},
+            "1: 2 3 4 5 6 7 8 9"},
+        {"%1 is %2", {"%2"}, "%2 is %2"},
+        {"100%", {"x"}, "100%"},
+        {"%0 %a %%1", {"x"}, "%0 %a %x"},
+        {"", {"x"}, ""},
+        {"°%1°", {"é"}, "°é°"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pattern);
+        std::string text;
+        switch (c.args.size()) {
+        case 1:
+            text = FormatText(c.pattern, {c.args[0]});
+            break;
+        case 2:
+            text = FormatText(c.pattern, {c.args[0], c.args[1]});
+            break;
+        default:
+            text = FormatText(c.pattern,
+                {c.args[0], c.args[1], c.args[2], c.args[3], c.args[4], c.args[5], c.args[6],
+                    c.args[7], c.args[8]});
+        }
+        EXPECT_EQ(text, c.expected);
+    }
+}
+
+// Every Unicode space at either end goes, any other character stays, and
+// bytes that are no UTF-8 stay as they are.
+TEST(TrimSpaces, TakesEveryKindOfSpaceFromBothEndsOnly) {
+    const struct {
+        std::string text;
+        std::string expected;
+    } cases[] = {
+        {"  Anna  ", "Anna"},
+        {"\tAnna\r\n", "Anna"},
+        {"Anna de Vries", "Anna de Vries"},
+        {"\u00A0Noor\u00A0", "Noor"},
+        {"\u3000\u5C0F\u660E\u3000", "\u5C0F\u660E"},
+        {"\u2003\u2028Bram\u202F\u205F", "Bram"},
+        {" \u00A0 \u3000 ", ""},
+        {"", ""},
+        {" \u00E9 ", "\u00E9"},
+        {"\u200BZ\u200B", "\u200BZ\u200B"}, // a zero-width space is no space
+        {" \xC3 ", "\xC3"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(TrimSpaces(c.text), c.expected);
+    }
+}
+
 // --- Checked arithmetic ---------------------------------------------------
 
 TEST(CheckedArithmetic, ReturnsTheResultWhileItFitsInt32) {
