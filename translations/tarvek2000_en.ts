@@ -5,7 +5,7 @@
     <name>Board</name>
     <message>
         <source> Tarvek schatten</source>
-        <translation> Tarvek Angle Estimation</translation>
+        <translation> Tarvek Game Board</translation>
     </message>
     <message>
         <source>Gemeten:</source>
@@ -13,15 +13,11 @@
     </message>
     <message>
         <source>Geschat:</source>
-        <translation>Estimate:</translation>
+        <translation>Estimated:</translation>
     </message>
     <message>
         <source>Verschil:</source>
         <translation>Off by:</translation>
-    </message>
-    <message>
-        <source>Hoek tussen 0° en 180° invullen a.u.b.!</source>
-        <translation>Please enter an angle from 0° to 180°!</translation>
     </message>
     <message>
         <source>Start</source>
@@ -52,36 +48,24 @@
         <translation>right player</translation>
     </message>
     <message>
-        <source>%1 (links)</source>
-        <translation>%1 (left)</translation>
-    </message>
-    <message>
-        <source>%1 (rechts)</source>
-        <translation>%1 (right)</translation>
-    </message>
-    <message>
         <source>Schatting van %1</source>
-        <translation>Estimate of %1</translation>
-    </message>
-    <message>
-        <source>Typ een hoek van 1 tot 180 graden en druk op Enter.</source>
-        <translation>Type an angle from 1 to 180 degrees and press Enter.</translation>
+        <translation>%1&apos;s estimate</translation>
     </message>
     <message>
         <source>Pijltjes voor de schatting van %1</source>
-        <translation>Arrows for the estimate of %1</translation>
+        <translation>Arrows for %1&apos;s estimate</translation>
     </message>
     <message>
         <source>Schuifbalk voor de schatting van %1</source>
-        <translation>Slider for the estimate of %1</translation>
+        <translation>Slider for %1&apos;s estimate</translation>
     </message>
     <message>
         <source>OK voor de schatting van %1</source>
-        <translation>OK for the estimate of %1</translation>
+        <translation>OK for %1&apos;s estimate</translation>
     </message>
     <message>
         <source>Punten van %1</source>
-        <translation>Points of %1</translation>
+        <translation>%1&apos;s points</translation>
     </message>
     <message>
         <source>Gemeten hoek bij %1</source>
@@ -89,7 +73,7 @@
     </message>
     <message>
         <source>Geschatte hoek van %1</source>
-        <translation>Angle estimated by %1</translation>
+        <translation>%1&apos;s estimated angle</translation>
     </message>
     <message>
         <source>Verschil bij %1</source>
@@ -97,15 +81,11 @@
     </message>
     <message>
         <source>volgende</source>
-        <translation>next</translation>
+        <translation>Next</translation>
     </message>
     <message>
         <source>Tarvek schatten, speelbord</source>
         <translation>Tarvek Angle Estimation, game board</translation>
-    </message>
-    <message>
-        <source>Hoek van 1 tot en met 180 graden invullen a.u.b.!</source>
-        <translation>Please enter an angle from 1 to 180 degrees!</translation>
     </message>
     <message>
         <source>Speler links</source>
@@ -128,10 +108,6 @@
         <translation>No difference yet</translation>
     </message>
     <message>
-        <source>%1 is aan de beurt. %2</source>
-        <translation>It is the turn of %1. %2</translation>
-    </message>
-    <message>
         <source>%1 graad</source>
         <translation>%1 degree</translation>
     </message>
@@ -148,8 +124,60 @@
         <translation>%1 points</translation>
     </message>
     <message>
-        <source>%1: gemeten %2, geschat %3, verschil %4, %5, totaal %6.</source>
-        <translation>%1: measured %2, estimated %3, off by %4, %5, total %6.</translation>
+        <source>%1 zegt de laatste uitslag nog eens.</source>
+        <translation>%1 says the last result again.</translation>
+    </message>
+    <message>
+        <source>Typ een hoek van %1 tot en met %2 graden en druk op Enter.</source>
+        <translation>Type an angle from %1 to %2 degrees and press Enter.</translation>
+    </message>
+    <message>
+        <source>Hoek van %1° t/m %2° invullen a.u.b.!</source>
+        <translation>Please enter an angle from %1° to %2°!</translation>
+    </message>
+    <message>
+        <source>Vul een hoek in van %1 tot en met %2 graden</source>
+        <translation>Please enter an angle from %1 to %2 degrees</translation>
+    </message>
+    <message>
+        <source>Eén graad meer</source>
+        <translation>One degree more</translation>
+    </message>
+    <message>
+        <source>Eén graad minder</source>
+        <translation>One degree less</translation>
+    </message>
+    <message>
+        <source>%1 links</source>
+        <translation>%1 on the left</translation>
+    </message>
+    <message>
+        <source>%1 rechts</source>
+        <translation>%1 on the right</translation>
+    </message>
+    <message>
+        <source>%1 is aan de beurt</source>
+        <translation>It&apos;s %1&apos;s turn</translation>
+    </message>
+    <message>
+        <source>%1 %2, totaal %3</source>
+        <translation>%1 %2, total %3</translation>
+    </message>
+    <message>
+        <source>%1 schatte %2, verschil %3, %4, totaal %5.</source>
+        <translation>%1 estimated %2, off by %3, %4, total %5.</translation>
+    </message>
+    <message>
+        <source>De hoek was %1.</source>
+        <translation>The angle was %1.</translation>
+    </message>
+    <message>
+        <source>Nog geen uitslag</source>
+        <translation>No result yet</translation>
+    </message>
+    <message>
+        <source>Alt+H</source>
+        <translation>Alt+H</translation>
     </message>
 </context>
 <context>
@@ -217,9 +245,9 @@ Settings for every run are in the user&apos;s file,
   %1
 and in the computer&apos;s, for all users,
   %2
-with one setting a line: target=100, sound=off or language=en (or doel,
-geluid, taal). The command line counts over the user&apos;s file, and that
-over the computer&apos;s.
+with one setting per line: target=100, sound=off or language=en (or
+doel, geluid, taal). The command line takes precedence over the user&apos;s
+file, and the user&apos;s file over the computer&apos;s.
 </translation>
     </message>
     <message>
@@ -264,32 +292,12 @@ Qt options such as -platform and -style are passed on to Qt.
         <translation>are. Estimating is not the same as guessing! </translation>
     </message>
     <message>
-        <source>Als je antwoord precies goed is, win je 20 punten. </source>
-        <translation>If your answer is exactly right, you win 20 points. </translation>
-    </message>
-    <message>
-        <source>Zit je er minder dan 20° naast, dan krijg je het verschil  </source>
-        <translation>If you are less than 20° off, you get the difference  </translation>
-    </message>
-    <message>
-        <source>tussen 20  en het aantal graden dat je er naast zit.</source>
-        <translation>between 20 and the number of degrees you are off.</translation>
-    </message>
-    <message>
         <source>Voorbeeld:</source>
         <translation>Example:</translation>
     </message>
     <message>
         <source>  De hoek is in werkelijkheid 70° en je hebt 78° geschat.</source>
         <translation>  The angle is really 70° and you estimated 78°.</translation>
-    </message>
-    <message>
-        <source>  Je hebt dus 8° te veel. Je krijgt 20 - 8 = 12 punten.</source>
-        <translation>  So you are 8° too high. You get 20 - 8 = 12 points.</translation>
-    </message>
-    <message>
-        <source>Is het verschil groter dan 20°, dan krijg je geen punten.</source>
-        <translation>If the difference is more than 20°, you get no points.</translation>
     </message>
     <message>
         <source>Het is niet toegestaan om hoeken te meten!</source>
@@ -318,6 +326,26 @@ Qt options such as -platform and -style are passed on to Qt.
     <message>
         <source>Terug naar het beginscherm.</source>
         <translation>Back to the start screen.</translation>
+    </message>
+    <message>
+        <source>Als je antwoord precies goed is, win je %1 punten. </source>
+        <translation>If your answer is exactly right, you win %1 points. </translation>
+    </message>
+    <message>
+        <source>Zit je er minder dan %1° naast, dan krijg je het verschil  </source>
+        <translation>If you are less than %1° off, you get the difference  </translation>
+    </message>
+    <message>
+        <source>tussen %1  en het aantal graden dat je er naast zit.</source>
+        <translation>between %1 and the number of degrees you are off.</translation>
+    </message>
+    <message>
+        <source>  Je hebt dus 8° te veel. Je krijgt %1 - 8 = %2 punten.</source>
+        <translation>  So you are 8° too high. You get %1 - 8 = %2 points.</translation>
+    </message>
+    <message>
+        <source>Is het verschil groter dan %1°, dan krijg je geen punten.</source>
+        <translation>If the difference is more than %1°, you get no points.</translation>
     </message>
 </context>
 <context>

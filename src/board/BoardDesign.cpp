@@ -3,6 +3,7 @@
 #include "frame/layout/ScaleTable.h"
 #include "frame/layout/Scaling.h"
 #include "match/MatchState.h"
+#include "platform/Accessible.h"
 #include "platform/Screen.h"
 #include "platform/Translation.h"
 #include "runtime/SysUtils.h"
@@ -28,6 +29,7 @@ TEdit* MakeEstimateEdit(TForm& form, int left, int top) {
     edit->SetBounds(left, top, 40, 21);
     edit->SetText("0");
     edit->SetMaxLength(3);
+    edit->SetSelectsOnFocus(false);
     return edit;
 }
 
@@ -105,8 +107,8 @@ void TForm1::BuildDesign() {
     Label16 = MakeLabel(*this, 640, 112, Tr("Board", "Geschat:"), &ResultCaptionFont, false);
     Label17 = MakeLabel(*this, 640, 144, Tr("Board", "Verschil:"), &ResultCaptionFont, false);
     Label11 = MakeLabel(*this, 40, 128, std::string(19, '_'), nullptr, false);
-    waarschuwinglabel = MakeLabel(
-        *this, 280, 432, Tr("Board", "Hoek tussen 0° en 180° invullen a.u.b.!"), nullptr, false);
+    waarschuwinglabel
+        = MakeLabel(*this, 280, 432, BoardSpeech::RefusalCaption(Match.Rules), nullptr, false);
 
     Volgendebutton = MakeButton(*this, 333, 472, 65, 49, Tr("Board", "Start"), true);
     Edit1 = MakeEstimateEdit(*this, 64, 424);
@@ -129,9 +131,12 @@ void TForm1::BuildDesign() {
         Tr("Board", "Stopt het spel en gaat terug naar het beginscherm."));
     // The board and the start window have nearly the same title.
     SetAccessibleName(BoardSpeech::WindowName());
-    // The warning shows the rule with 0 as its lower end; a screen reader
-    // says the rule as it is, as the estimate boxes do.
-    waarschuwinglabel->SetAccessibleName(BoardSpeech::RefusedEstimate());
+    SetAccessibleDescription(BoardSpeech::WindowDescription());
+    // A screen reader says the rule in words, without the abbreviation.
+    waarschuwinglabel->SetAccessibleName(BoardSpeech::RefusedEstimate(Match.Rules));
+    // The rules under the result lines are drawn with underscores.
+    MarkAsDecoration(*Label10);
+    MarkAsDecoration(*Label11);
     Label1->SetPlaceholderName(BoardSpeech::PlayerNamePlaceholder(1));
     Label2->SetPlaceholderName(BoardSpeech::PlayerNamePlaceholder(2));
     for (TLabel* label : {GemetenLabel1, GemetenLabel2})
@@ -157,7 +162,8 @@ void TForm1::NameControlsForPlayers(const std::string& leftName, const std::stri
             ? BoardSpeech::PlayerCalled(1, leftName, rightName)
             : BoardSpeech::PlayerCalled(2, rightName, leftName);
         side.Edit->SetAccessibleName(About(TrLater("Board", "Schatting van %1"), player));
-        side.Edit->SetAccessibleDescription(BoardSpeech::EstimateBoxDescription());
+        side.Edit->SetAccessibleDescription(BoardSpeech::EstimateBoxDescription(Match.Rules));
+        side.UpDown->SetArrowNames(BoardSpeech::ArrowUpName(), BoardSpeech::ArrowDownName());
         side.UpDown->SetAccessibleName(
             About(TrLater("Board", "Pijltjes voor de schatting van %1"), player));
         side.Slider->SetAccessibleName(

@@ -7,6 +7,7 @@
 #include "platform/Pause.h"
 #include "platform/Screen.h"
 #include "platform/Sound.h"
+#include "platform/Text.h"
 #include "platform/Translation.h"
 #include "runtime/SysUtils.h"
 #include "windows/Unit2.h"
@@ -25,9 +26,14 @@ std::optional<std::int32_t> TypedEstimate(const TEdit& edit) {
     return StrToInt(edit.Text());
 }
 
-// The round's outcome in words, made when the round is scored and said once
-// the focus has moved on, so that the focus change does not cut it short.
-std::string roundOutcome;
+// The last counted round in words: said once counted, and again, with its
+// detail, when a player asks for it. Empty until the match's first round
+// is counted.
+struct LastResult {
+    std::string Summary;
+    std::string Detail;
+};
+LastResult lastResult;
 
 std::string PlayerCalled(std::uint8_t player) {
     const std::string& left = Match.Names[0];
@@ -45,6 +51,22 @@ PlayerOutcome OutcomeOf(
 
 bool OnlyDigits(const std::string& text) {
     return text.find_first_not_of("0123456789") == std::string::npos;
+}
+
+// Whether a player's box still holds the "0" it was reset to, untouched by
+// the keyboard: the first digit typed replaces it. Any other key typed first
+// leaves an ordinary 0, which digits follow.
+std::array<bool, 2> resetZero {};
+
+// Both boxes back to "0", which the first digit typed replaces. Done once a
+// round is counted, while neither box has the focus, and again (changing
+// nothing then) when the next round starts: a box that changed just before
+// it takes the focus would have a screen reader take up the change instead
+// of the focus, and skip the box's name and instruction.
+void ResetEstimateBoxes() {
+    for (TEdit* edit : {Form1->Edit1, Form1->Edit2})
+        edit->SetText("0");
+    resetZero = {true, true};
 }
 
 void ShowResultLabels() {
@@ -74,14 +96,22 @@ void CountUp(
     }
 }
 
+// The winner as the winner window names them: by the name entered, with the
+// side added when both players entered the same name.
+std::string WinnerCalled(std::uint8_t winner) {
+    const std::string& name = Match.Names[winner - 1];
+    const std::string& other = Match.Names[winner == 1 ? 1 : 0];
+    return SameName(name, other) ? PlayerCalled(winner) : name;
+}
+
 // The board's side of a decided match, after the core has set MatchDecided
 // and cleared GameActive. None of these steps runs a handler that reads the
 // match state, so it does not matter that the core's decision comes first.
+// The focus stays where it is: the winner window takes it next, and a
+// button of the board it locks would be read as unavailable before it.
 void AnnounceWinner(std::uint8_t winner) {
     Form1->Volgendebutton->SetEnabled(false);
-    if (Form1->Button1->CanFocus())
-        Form1->Button1->SetFocus();
-    Form5->WinnaarLabel->SetCaption(WinnerSentence(Match.Names[winner - 1]));
+    Form5->WinnaarLabel->SetCaption(WinnerSentence(WinnerCalled(winner)));
 }
 
 // While the Stop button can be pressed, closing the board is the same as
@@ -99,6 +129,7 @@ std::string ResultLine(std::int32_t number) {
 
 void StartMatchOnBoard() {
     ResetMatch(Match);
+    lastResult = {};
     // The figure is computed from the bounds set here, so the board keeps
     // them instead of taking whatever size a maximized window would get.
     // The figure stands in the middle of the screen, as the board's layout does.
@@ -112,8 +143,7 @@ void StartMatchOnBoard() {
         slider->SetPosition(0);
         slider->Refresh();
     }
-    Form1->Edit1->SetText("0");
-    Form1->Edit2->SetText("0");
+    ResetEstimateBoxes();
     Form1->Edit1->SetEnabled(false);
     Form1->Edit2->SetEnabled(false);
     Form1->waarschuwinglabel->Hide();
@@ -134,16 +164,16 @@ void OpenTurn(std::uint8_t player) {
     const PlayerSide& locked = Form1->OtherSide(open);
     open.Edit->SetEnabled(true);
     open.Slider->SetEnabled(true);
-    if (open.Edit->CanFocus())
+    // Whose turn it is is said first; the box that then takes the focus
+    // says what to type.
+    if (open.Edit->CanFocus()) {
+        Announce(*Form1, BoardSpeech::TurnOf(PlayerCalled(player)));
         open.Edit->SetFocus();
+    }
     open.Ok->SetEnabled(true);
     locked.Ok->SetEnabled(false);
     locked.Edit->SetEnabled(false);
     locked.Slider->SetEnabled(false);
-    // The box was reset and selected before it took the focus, so a screen
-    // reader would hear only its text; whose turn it is is said here.
-    if (open.Edit->Focused())
-        Announce(*Form1, BoardSpeech::TurnOf(PlayerCalled(player)));
 }
 
 void HideResults() {
@@ -155,10 +185,7 @@ void HideResults() {
 }
 
 void NewRoundOnBoard() {
-    for (TEdit* edit : {Form1->Edit1, Form1->Edit2}) {
-        edit->SetText("0");
-        edit->SelectAll();
-    }
+    ResetEstimateBoxes();
     NewRound(Match, {Form1->Left(), Form1->Top(), Form1->Width(), Form1->Height()});
 }
 
@@ -172,8 +199,9 @@ void ScoreRoundOnBoard() {
     const std::optional<RoundScore> score = ScoreEstimates(Match, estimates);
     if (!score)
         return;
-    roundOutcome = BoardSpeech::RoundOutcome(
-        OutcomeOf(1, estimates, *score), OutcomeOf(2, estimates, *score));
+    const PlayerOutcome left = OutcomeOf(1, estimates, *score);
+    const PlayerOutcome right = OutcomeOf(2, estimates, *score);
+    lastResult = {BoardSpeech::RoundSummary(left, right), BoardSpeech::RoundDetail(left, right)};
     ShowResultLabels();
     for (std::uint8_t player : {1, 2})
         ShowResultLines(Form1->Side(player), estimates[player - 1]);
@@ -184,6 +212,8 @@ void ScoreRoundOnBoard() {
         CountUp(timetable, Form1->Side(player), score->TotalsBefore[player - 1],
             Match.Scores[player - 1]);
     Form1->Button1->SetEnabled(true);
+    // Said as soon as the points are counted, before the focus moves on.
+    Announce(*Form1, lastResult.Summary);
     // The match is decided only once the points have been counted up: until
     // then it is still on, so a repaint of the board meanwhile draws the
     // figure, as in every other round.
@@ -210,13 +240,13 @@ void TForm1::WireHandlers() {
     UpDown1->OnChanging = [this](bool& allowChange) { UpDown1Changing(allowChange); };
     UpDown2->OnChanging = [this](bool& allowChange) { UpDown2Changing(allowChange); };
     OnClose = [this](TCloseAction& action) { FormClose(action); };
+    AddShortcut(BoardSpeech::RepeatResultKey(), [this] { RepeatResult(); });
 }
 
 void TForm1::VolgendebuttonClick() {
     if (!Match.GameActive) {
         // Reached only behind the start window after a decided match.
         Form5->Show();
-        Form5->AnnounceWinner("");
         OK1Button->SetEnabled(true);
         Ok2Button->SetEnabled(true);
         return;
@@ -272,9 +302,20 @@ void TForm1::EditEnter(const PlayerSide& side) {
     OtherSide(side).Edit->SetEnabled(false);
 }
 
-void TForm1::EditKeyPress(const PlayerSide& side, char16_t key) {
-    if (key == u'\r')
+// The "0" a box holds at the start of a turn is not selected (a screen
+// reader would say the selection instead of the box): the first digit typed
+// takes its place.
+void TForm1::EditKeyPress(const PlayerSide& side, char16_t& key) {
+    if (key == u'\r') {
         OkClick(side);
+        return;
+    }
+    const bool replacesZero = resetZero[side.Number - 1] && side.Edit->Text() == "0";
+    resetZero[side.Number - 1] = false;
+    if (replacesZero && key >= u'0' && key <= u'9') {
+        side.Edit->SetText(std::string(1, static_cast<char>(key)));
+        key = 0;
+    }
 }
 
 void TForm1::OkClick(const PlayerSide& side) {
@@ -283,7 +324,7 @@ void TForm1::OkClick(const PlayerSide& side) {
     if (!value || !IsValidEstimate(Match.Rules, *value)) {
         Beep();
         waarschuwinglabel->Show();
-        Announce(*this, BoardSpeech::RefusedEstimate());
+        Announce(*this, BoardSpeech::RefusedEstimate(Match.Rules));
         return;
     }
     const ConfirmOutcome outcome = ConfirmEstimate(Match, side.Number, *value);
@@ -294,18 +335,19 @@ void TForm1::OkClick(const PlayerSide& side) {
         OpenTurn(Match.Turn);
         return;
     }
-    roundOutcome.clear();
     MeasureAngle();
     ScoreRoundOnBoard();
     Volgendebutton->SetEnabled(true);
     if (Match.MatchDecided) {
         Form5->Show();
-        Form5->AnnounceWinner(roundOutcome);
     } else {
         Volgendebutton->SetFocus();
-        if (!roundOutcome.empty())
-            Announce(*this, roundOutcome);
+        ResetEstimateBoxes();
     }
+}
+
+void TForm1::RepeatResult() {
+    Announce(*this, lastResult.Detail.empty() ? BoardSpeech::NoResultYet() : lastResult.Detail);
 }
 
 void TForm1::SliderChange(const PlayerSide& side) {

@@ -89,6 +89,8 @@ public:
     void UpDown1Changing(bool& allowChange);
     void UpDown2Changing(bool& allowChange);
     void FormClose(TCloseAction& action);
+    // Says the last counted round again, with its detail.
+    void RepeatResult();
 
     // Tells screen readers what each control of a player's column is for,
     // naming the player: by the name entered, or by the side before there
@@ -112,7 +114,7 @@ private:
     // Each handler is written once and run for either side.
     void EditChange(const PlayerSide& side);
     void EditEnter(const PlayerSide& side);
-    void EditKeyPress(const PlayerSide& side, char16_t key);
+    void EditKeyPress(const PlayerSide& side, char16_t& key);
     void OkClick(const PlayerSide& side);
     void SliderChange(const PlayerSide& side);
     void UpDownChanging(const PlayerSide& side);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+class TControl;
 class TForm;
 
 // What a screen reader learns beyond what each control says of itself: the
@@ -12,6 +13,11 @@ class TForm;
 // A window is a frame by default; a dialog is read as one that asks for an
 // answer before the player goes on (help, winner).
 void MarkAsDialog(TForm& window);
+
+// Leaves a control that only decorates (a rule drawn with characters) out of
+// what a screen reader finds in its window. Labels without text are left out
+// by themselves.
+void MarkAsDecoration(TControl& control);
 
 // Says the text through a notification of the window, whether or not
 // anything on the screen changes; nothing while no screen reader listens.

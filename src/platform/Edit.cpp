@@ -39,7 +39,9 @@ std::string TEdit::Text() const {
 }
 
 void TEdit::SetText(const std::string& text) {
-    PeerOf(*this).setText(QString::fromStdString(text));
+    QLineEdit& edit = PeerOf(*this);
+    if (const QString changed = QString::fromStdString(text); changed != edit.text())
+        edit.setText(changed);
     Fire(OnChange);
 }
 
@@ -48,7 +50,9 @@ void TEdit::SetMaxLength(int characters) {
 }
 
 void TEdit::SelectAll() {
-    PeerOf(*this).selectAll();
+    QLineEdit& edit = PeerOf(*this);
+    if (edit.selectedText() != edit.text())
+        edit.selectAll();
 }
 
 void TEdit::SetEnabled(bool enabled) {
@@ -58,12 +62,12 @@ void TEdit::SetEnabled(bool enabled) {
 }
 
 // An edit that gets the focus from the keyboard or from the program selects
-// its text, so the first typed character replaces it (a default name, the
-// "0" of an estimate); a click still places the cursor.
+// its text, so the first typed character replaces it (a default name); a
+// click still places the cursor.
 void TEdit::Peer::focusInEvent(QFocusEvent* event) {
     QLineEdit::focusInEvent(event);
-    if (event->reason() != Qt::MouseFocusReason)
-        selectAll();
+    if (Edit.selectsOnFocus_ && event->reason() != Qt::MouseFocusReason)
+        Edit.SelectAll();
 }
 
 // A click or tap into a box that holds only "0" selects it, so that a typed
@@ -71,7 +75,7 @@ void TEdit::Peer::focusInEvent(QFocusEvent* event) {
 void TEdit::Peer::mousePressEvent(QMouseEvent* event) {
     QLineEdit::mousePressEvent(event);
     if (event->button() == Qt::LeftButton && text() == QStringLiteral("0"))
-        selectAll();
+        Edit.SelectAll();
 }
 
 void TEdit::Peer::keyPressEvent(QKeyEvent* event) {

@@ -28,6 +28,9 @@ public:
     std::string Text() const;
     void SetText(const std::string& text);
     void SetMaxLength(int characters);
+    // Selects the whole text. A text already selected whole is left as it
+    // is, as is a text set to what it already holds: a screen reader is told
+    // of no change that is none.
     void SelectAll();
 
     std::function<void()> OnChange;
@@ -42,6 +45,12 @@ public:
     // An edit sizes its height to its font unless told otherwise.
     void SetAutoSize(bool autoSize) { autoSize_ = autoSize; }
 
+    // Whether the edit selects its text when it gets the focus from the
+    // keyboard or the program (it does unless told otherwise). A screen
+    // reader hears a selection as news of its own, which it may say instead
+    // of the edit's name.
+    void SetSelectsOnFocus(bool selects) { selectsOnFocus_ = selects; }
+
     struct Peer;
 
 protected:
@@ -52,4 +61,5 @@ protected:
 private:
     TEditCompanion* companion_ = nullptr;
     bool autoSize_ = true;
+    bool selectsOnFocus_ = true;
 };

@@ -12,6 +12,7 @@
 #include <QCloseEvent>
 #include <QMoveEvent>
 #include <QPainter>
+#include <QShortcut>
 #include <QTimer>
 #include <QWindow>
 #include <QtMath>
@@ -538,4 +539,13 @@ void TForm::Peer::closeEvent(QCloseEvent* event) {
     if (!Fire(Form.OnClose, action) || action == TCloseAction::caNone)
         return;
     TWindowKeeper::Installed().FormClosed(Form);
+}
+
+void TForm::AddShortcut(const std::string& keys, std::function<void()> action) {
+    QWidget& window = WidgetOf(*this);
+    auto* shortcut = new QShortcut(QKeySequence(QString::fromStdString(keys)), &window);
+    QObject::connect(shortcut, &QShortcut::activated, &window, [this, action = std::move(action)] {
+        if (AcceptsInput())
+            Fire(action);
+    });
 }

@@ -116,6 +116,10 @@ public:
     std::function<void()> OnPaint;
     std::function<void(TCloseAction&)> OnClose;
 
+    // Runs the action when the key combination ("Alt+H") is pressed while
+    // the window takes input, whichever of its controls has the focus.
+    void AddShortcut(const std::string& keys, std::function<void()> action);
+
     // The control that has (or will have, once the window is active) the
     // keyboard focus, as the game sees it.
     TControl* ActiveControl() const { return activeControl_; }

@@ -5,6 +5,8 @@
 #include "platform/qt/Widgets.h"
 
 #include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QTextCursor>
 
 namespace {
 using MemoPeer = TWidgetPeer<QPlainTextEdit>;
@@ -33,11 +35,19 @@ void TMemo::SetLines(const std::vector<std::string>& lines) {
     QStringList joined;
     for (const std::string& line : lines)
         joined << QString::fromStdString(line);
-    PeerOf(*this).setPlainText(joined.join(QLatin1Char('\n')));
+    QPlainTextEdit& memo = PeerOf(*this);
+    memo.setPlainText(joined.join(QLatin1Char('\n')));
+    QTextCursor caret(memo.document());
+    while (caret.block().text().trimmed().isEmpty() && caret.block().next().isValid())
+        caret.movePosition(QTextCursor::NextBlock);
+    memo.setTextCursor(caret);
 }
 
 void TMemo::SetReadOnly(bool readOnly) {
-    PeerOf(*this).setReadOnly(readOnly);
+    QPlainTextEdit& memo = PeerOf(*this);
+    memo.setReadOnly(readOnly);
+    if (readOnly)
+        memo.setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
 }
 
 void TMemo::FontChanged() {

@@ -14,7 +14,10 @@ public:
     explicit TMemo(TForm& form);
 
     std::vector<std::string> Lines() const;
+    // The caret starts on the first line that has text.
     void SetLines(const std::vector<std::string>& lines);
+    // A read-only memo still has a caret, so that it can be read line by
+    // line with the arrow keys (as a screen reader does).
     void SetReadOnly(bool readOnly);
 
 protected:

@@ -4,6 +4,7 @@
 #include "platform/Clock.h"
 #include "platform/Dispatch.h"
 #include "platform/Form.h"
+#include "platform/qt/QtAccessible.h"
 #include "platform/qt/Widgets.h"
 #include "runtime/Errors.h"
 #include "runtime/SysUtils.h"
@@ -33,6 +34,7 @@ protected:
 
 TUpDown::TUpDown(TForm& form) : TControl(std::make_unique<Peer>(*this, form)) {
     WidgetOf(*this).setFocusPolicy(Qt::NoFocus);
+    MarkAsArrows(WidgetOf(*this));
     form.AddControl(*this);
 }
 

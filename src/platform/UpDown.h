@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 
 class TForm;
 
@@ -31,6 +32,14 @@ public:
 
     std::function<void(bool& allowChange)> OnChanging;
 
+    // What a screen reader calls the two arrows, which it finds as buttons.
+    void SetArrowNames(const std::string& up, const std::string& down) {
+        upName_ = up;
+        downName_ = down;
+    }
+    const std::string& UpName() const { return upName_; }
+    const std::string& DownName() const { return downName_; }
+
     // The wait from pressing an arrow to its first repeat, and between repeats.
     static constexpr int RepeatDelayMs = 300;
     static constexpr int RepeatIntervalMs = 100;
@@ -49,6 +58,8 @@ private:
     void RepeatAt(std::uint64_t deadline);
 
     TEdit* edit_ = nullptr;
+    std::string upName_;
+    std::string downName_;
     int min_ = 0;
     int max_ = 100;
     int held_ = 0; // the arrow held down, or 0

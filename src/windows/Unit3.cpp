@@ -18,24 +18,31 @@ namespace {
 // The help text's background, RGB(245, 242, 197).
 constexpr TColor PaleCream = 0xC5F2F5;
 
-// Leading and trailing spaces are part of the text. The target is the one
-// the match is played to.
-std::vector<std::string> HelpText(std::int32_t target) {
+// Leading and trailing spaces are part of the text, but the first line is
+// empty, so that a screen reader reading line by line meets no line of
+// spaces. The points and the target are the ones the match is played by.
+std::vector<std::string> HelpText(const MatchRules& rules) {
+    const std::string exact = IntToStr(rules.ExactPoints);
+    const auto withPoints
+        = [&exact](const char* dutch) { return FormatText(Tr("Help", dutch), {exact}); };
+    // The worked example: an estimate 8 degrees off.
+    constexpr std::int32_t exampleOff = 8;
     return {
-        "   ",
+        "",
         Tr("Help", "De bedoeling is dat je gaat schatten hoe groot hoeken "),
         Tr("Help", "zijn. Schatten is iets anders dan raden! "),
-        Tr("Help", "Als je antwoord precies goed is, win je 20 punten. "),
-        Tr("Help", "Zit je er minder dan 20° naast, dan krijg je het verschil  "),
-        Tr("Help", "tussen 20  en het aantal graden dat je er naast zit."),
+        withPoints(TrLater("Help", "Als je antwoord precies goed is, win je %1 punten. ")),
+        withPoints(TrLater("Help", "Zit je er minder dan %1° naast, dan krijg je het verschil  ")),
+        withPoints(TrLater("Help", "tussen %1  en het aantal graden dat je er naast zit.")),
         Tr("Help", "Voorbeeld:"),
         Tr("Help", "  De hoek is in werkelijkheid 70° en je hebt 78° geschat."),
-        Tr("Help", "  Je hebt dus 8° te veel. Je krijgt 20 - 8 = 12 punten."),
-        Tr("Help", "Is het verschil groter dan 20°, dan krijg je geen punten."),
+        FormatText(Tr("Help", "  Je hebt dus 8° te veel. Je krijgt %1 - 8 = %2 punten."),
+            {exact, IntToStr(rules.ExactPoints - exampleOff)}),
+        withPoints(TrLater("Help", "Is het verschil groter dan %1°, dan krijg je geen punten.")),
         Tr("Help", "Het is niet toegestaan om hoeken te meten!"),
         "",
-        FormatText(
-            Tr("Help", "De speler die het eerst %1 punten behaalt, wint!"), {IntToStr(target)}),
+        FormatText(Tr("Help", "De speler die het eerst %1 punten behaalt, wint!"),
+            {IntToStr(rules.Target)}),
         "  ",
         Tr("Help", "   Succes!"),
     };
@@ -64,7 +71,7 @@ void TForm3::BuildDesign() {
     Memo1->SetReadOnly(true);
     Memo1->SetColor(PaleCream);
     Memo1->SetFont(DesignFont("MS Sans Serif", 13, true, clNavy));
-    Memo1->SetLines(HelpText(Match.Rules.Target));
+    Memo1->SetLines(HelpText(Match.Rules));
 
     Button1 = MakeButton(*this, 201, 312, 75, 25, Tr("Help", "Sluiten"));
 

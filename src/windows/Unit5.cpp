@@ -57,11 +57,6 @@ void TForm5::FormCreate() {
     RememberLayout();
 }
 
-void TForm5::AnnounceWinner(const std::string& before) {
-    Announce(
-        *this, before.empty() ? WinnaarLabel->Caption() : before + " " + WinnaarLabel->Caption());
-}
-
 // The scaled bounds are the window's outer bounds, frame included.
 void TForm5::RememberLayout() {
     layoutWidth_ = Width();

@@ -18,9 +18,6 @@ public:
     void FormShow();
     void Button1Click();
     void FormClose(TCloseAction& action);
-    // Tells a screen reader the winner, after what came before it (the last
-    // round's outcome, or nothing).
-    void AnnounceWinner(const std::string& before);
 
 private:
     void BuildDesign();

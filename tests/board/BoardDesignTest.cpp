@@ -85,7 +85,7 @@ TEST_F(BoardDesign, WindowAndControls) {
             Hidden},
         {"Label11", b.Label11, "___________________", "", windowFont, face, 40, 128, self, self,
             Enabled, Hidden},
-        {"waarschuwinglabel", b.waarschuwinglabel, "Hoek tussen 0° en 180° invullen a.u.b.!", "",
+        {"waarschuwinglabel", b.waarschuwinglabel, "Hoek van 1° t/m 180° invullen a.u.b.!", "",
             windowFont, face, 280, 432, self, self, Enabled, Hidden},
         {"Volgendebutton", b.Volgendebutton, "Start", "", windowFont, {}, 333, 472, 65, 49, Enabled,
             Shown},
@@ -144,17 +144,18 @@ TEST_F(BoardDesign, EstimateInputs) {
 
 // Names are told apart as a reader sees them, in any script: the same
 // letters in another case, or with spaces of any kind around them, are one
-// name, and the side is added.
+// name, and the side is added (as a word: a screen reader reads brackets
+// out).
 TEST(BoardSpeech, CallsPlayersWithTheSameNameInAnyScriptByTheirSide) {
     const struct {
         std::string Name;
         std::string Other;
         std::string Called;
     } cases[] = {
-        {"Élise", " éLISE ", "Élise (links)"},
-        {"Ærø", "ærø", "Ærø (links)"},
-        {"Şule", "şULE", "Şule (links)"},
-        {"Ελένη", "ΕΛΈΝΗ", "Ελένη (links)"},
+        {"Élise", " éLISE ", "Élise links"},
+        {"Ærø", "ærø", "Ærø links"},
+        {"Şule", "şULE", "Şule links"},
+        {"Ελένη", "ΕΛΈΝΗ", "Ελένη links"},
         {"\u00A0Noor\u3000", "Bram", "Noor"},
         {"Elise", "Élise", "Elise"},
         {" \u00A0", "Bram", "speler links"},

@@ -7,13 +7,14 @@
 #include <cstdint>
 #include <gtest/gtest.h>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
 
 // A round scored on a busy clock: every beep takes 2.5 ms, and the time of
-// each beep is kept. Player 1 hits the angle (20 points), player 2 is a
-// degree off (19 points): 39 points to count up.
+// each beep is kept. Player 1 hits the angle (an exact estimate's points),
+// player 2 is a degree off (one point fewer).
 class CountUpOnBusyClock : public BoardTest {
 protected:
     void SetUp() override {
@@ -33,23 +34,26 @@ protected:
         Form1->Edit2->SetText("31");
     }
 
+    // The points of both players, which the count-up adds one at a time.
+    static std::uint64_t Points() { return 2 * Match.Rules.ExactPoints - 1; }
+
     BusyClock* clock = nullptr;
     std::vector<std::uint64_t> beepTimes;
 };
 
 // The points come 100 ms apart on a timetable, so the time the label and
-// the beep take does not lengthen the count-up: 39 points take 3.9 s.
+// the beep take does not lengthen the count-up: each point takes 0.1 s.
 TEST_F(CountUpOnBusyClock, KeepsAPointEvery100Milliseconds) {
     const std::uint64_t start = clock->now;
 
     ScoreRoundOnBoard();
 
-    ASSERT_EQ(beepTimes.size(), 39u);
+    ASSERT_EQ(beepTimes.size(), Points());
     for (std::size_t i = 0; i < beepTimes.size(); ++i)
         EXPECT_EQ(beepTimes[i] - start, i * 100'000) << "point " << i + 1;
-    EXPECT_EQ(clock->now - start, 3'900'000u);
-    EXPECT_EQ(Form1->ScoreLabel1->Caption(), "20");
-    EXPECT_EQ(Form1->ScoreLabel2->Caption(), "19");
+    EXPECT_EQ(clock->now - start, Points() * 100'000);
+    EXPECT_EQ(Form1->ScoreLabel1->Caption(), std::to_string(Match.Rules.ExactPoints));
+    EXPECT_EQ(Form1->ScoreLabel2->Caption(), std::to_string(Match.Rules.ExactPoints - 1));
 }
 
 // After a stall the count-up goes on at its pace from there: the stalled
@@ -63,8 +67,8 @@ TEST_F(CountUpOnBusyClock, AfterAStallGoesOnAtItsPaceInsteadOfRushing) {
 
     // The stall stands in for one 100 ms wait; the beeps on either side of
     // it add their 2.5 ms each.
-    EXPECT_EQ(clock->now - start, 3'900'000u - 100'000 + 2'000'000 + 2 * 2'500);
-    ASSERT_EQ(clock->waits.size(), 39u);
+    EXPECT_EQ(clock->now - start, Points() * 100'000 - 100'000 + 2'000'000 + 2 * 2'500);
+    ASSERT_EQ(clock->waits.size(), Points());
     EXPECT_GT(*std::min_element(clock->waits.begin() + 6, clock->waits.end()), 95u);
 }
 

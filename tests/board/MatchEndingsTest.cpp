@@ -15,15 +15,15 @@ using MatchEnding = BoardRound;
 // winner: the board goes on as between any two rounds, and the next round
 // that separates the totals decides the match.
 TEST_F(MatchEnding, EqualTotalsAtOrPastTheTargetPlayOnUntilARoundSeparatesThem) {
-    // Totals and the equal totals after the round, from the target.
+    // How far each player is off, and the equal totals after the round, from
+    // the target; the totals before are those less the round's points.
     const struct {
-        int Totals[2];
         int Off[2];
         int Equal;
     } cases[] = {
-        {{-10, -10}, {0, 0}, 10},
-        {{-15, -5}, {5, 15}, 0},
-        {{40, 35}, {15, 10}, 45},
+        {{0, 0}, 10},
+        {{5, 15}, 0},
+        {{15, 10}, 45},
     };
     Match.Names = {"Anna", "Bram"};
     for (const auto& c : cases) {
@@ -32,7 +32,9 @@ TEST_F(MatchEnding, EqualTotalsAtOrPastTheTargetPlayOnUntilARoundSeparatesThem) 
         StartMatchOnBoard();
         Settle();
         StartRound();
-        Match.Scores = {FromTarget(Match.Rules, c.Totals[0]), FromTarget(Match.Rules, c.Totals[1])};
+        const auto before
+            = [&](int player) { return c.Equal - (Match.Rules.ExactPoints - c.Off[player]); };
+        Match.Scores = {FromTarget(Match.Rules, before(0)), FromTarget(Match.Rules, before(1))};
         const int first = FocusedControl() == Player(1).Edit ? 1 : 2;
         Confirm(Off(c.Off[first - 1]));
         Confirm(Off(c.Off[2 - first]));
@@ -79,13 +81,13 @@ TEST_F(MatchEnding, TheDecidingRoundCountsUpWithTheFigureStillDrawn) {
         winnerWindowDuringCountUp |= Form5->Visible();
     });
 
-    // Player 1 is exact, player 2 far off: 10 past the target against 10 short.
+    // Player 1 is exact, player 2 far off: past the target against short of it.
     const bool player1First = FocusedControl() == Player(1).Edit;
     Confirm(player1First ? Off(0) : FarOff());
     Confirm(player1First ? FarOff() : Off(0));
 
     ASSERT_TRUE(Form5->Visible());
-    EXPECT_EQ(figureAtEachPoint, std::vector<int>(20, figure));
+    EXPECT_EQ(figureAtEachPoint, std::vector<int>(Match.Rules.ExactPoints, figure));
     EXPECT_FALSE(winnerWindowDuringCountUp);
 }
 

@@ -55,9 +55,10 @@ protected:
         EXPECT_EQ(Form1->Volgendebutton->Caption(), "volgende");
         EXPECT_EQ(Form1->GeschatLabel1->Caption(), ResultLine(Match.Angle));
         EXPECT_EQ(Form1->GeschatLabel2->Caption(), ResultLine(Match.Angle));
-        EXPECT_EQ(Match.Scores, (std::array<std::int32_t, 2> {20, 20}));
-        EXPECT_EQ(Form1->ScoreLabel1->Caption(), "20");
-        EXPECT_EQ(Form1->ScoreLabel2->Caption(), "20");
+        const std::int32_t exact = Match.Rules.ExactPoints;
+        EXPECT_EQ(Match.Scores, (std::array<std::int32_t, 2> {exact, exact}));
+        EXPECT_EQ(Form1->ScoreLabel1->Caption(), std::to_string(exact));
+        EXPECT_EQ(Form1->ScoreLabel2->Caption(), std::to_string(exact));
         EXPECT_FALSE(Form3->Visible());
         EXPECT_FALSE(Application->Terminated());
         EXPECT_EQ(Application->WindowInUse(), Form1);

@@ -20,7 +20,7 @@
 
 namespace {
 
-const std::string Warning = "Hoek tussen 0° en 180° invullen a.u.b.!";
+const std::string Warning = "Hoek van 1° t/m 180° invullen a.u.b.!";
 
 TEST_F(BoardRound, RunsFromStartThroughBothEstimatesToVolgende) {
     EXPECT_EQ(Form1->Volgendebutton->Caption(), "Start");
@@ -34,7 +34,7 @@ TEST_F(BoardRound, RunsFromStartThroughBothEstimatesToVolgende) {
     Confirm("100");
     EXPECT_EQ(FocusedControl(), Player(2).Edit);
     EXPECT_FALSE(Player(1).Edit->Enabled());
-    TypeIntoFocus("135"); // replaces the selected "0"
+    TypeIntoFocus("135"); // replaces the "0"
     Click(Player(2).Ok);
     Settle();
 
@@ -55,7 +55,7 @@ TEST_F(BoardRound, RunsFromStartThroughBothEstimatesToVolgende) {
     EXPECT_TRUE(Player(1).Measured->Visible());
     EXPECT_TRUE(Form1->Label17->Visible());
     EXPECT_EQ(Player(1).Score->Caption(), "0");
-    EXPECT_EQ(Player(2).Score->Caption(), "20");
+    EXPECT_EQ(Player(2).Score->Caption(), std::to_string(Match.Rules.ExactPoints));
     EXPECT_TRUE(ErrorMessages().empty());
 
     // Player 2 confirmed last, so player 2 opens the next round.
@@ -172,7 +172,11 @@ TEST_F(BoardRound, SliderWritesTheBoxAndOkLocksItAndHandsOverToPlayerTwo) {
     EXPECT_FALSE(Player(1).Slider->Enabled());
     EXPECT_FALSE(Player(1).Ok->Enabled());
     EXPECT_EQ(FocusedControl(), Player(2).Edit);
-    EXPECT_EQ(WidgetOf<QLineEdit>(*Player(2).Edit).selectedText().toStdString(), "0");
+    // The "0" is not selected (a screen reader would say the selection
+    // instead of the box); the first digit typed takes its place.
+    EXPECT_FALSE(WidgetOf<QLineEdit>(*Player(2).Edit).hasSelectedText());
+    TypeIntoFocus("7");
+    EXPECT_EQ(Player(2).Edit->Text(), "7");
 }
 
 TEST_F(BoardRound, StopWhilePlayerTwoEntersLeavesPlayerTwoToOpenTheNextMatch) {
@@ -211,7 +215,7 @@ TEST_F(BoardRound, StopWhilePlayerTwoEntersLeavesPlayerTwoToOpenTheNextMatch) {
 
 TEST_F(BoardRound, PlaysToAWinnerAndWritesTheWinnerTextIntoTheWinnerWindow) {
     Match.Names = {"Anna", "Bram"};
-    // Player 2 scores 20 a round, player 1 nothing: 13 rounds to 250.
+    // Player 2 scores an exact estimate's points a round, player 1 nothing.
     const int rounds = ExactRoundsToWin(Match.Rules);
     for (int round = 1; round <= rounds && !Match.MatchDecided; ++round) {
         SCOPED_TRACE(round);
@@ -227,7 +231,9 @@ TEST_F(BoardRound, PlaysToAWinnerAndWritesTheWinnerTextIntoTheWinnerWindow) {
     EXPECT_TRUE(Form5->Visible());
     EXPECT_EQ(Player(2).Score->Caption(), std::to_string(rounds * Match.Rules.ExactPoints));
     EXPECT_FALSE(Match.GameActive);
-    EXPECT_TRUE(Form1->Button1->Focused());
+    // The winner window takes the focus; the board it locks gives none to
+    // its Stop button, which would be read as unavailable before the winner.
+    EXPECT_FALSE(Form1->Button1->Focused());
     EXPECT_TRUE(Form1->Volgendebutton->Enabled());
     EXPECT_TRUE(ErrorMessages().empty());
 }
@@ -238,14 +244,13 @@ TEST_F(BoardRound, CountsEachPointUpWithABeepAndAPause) {
     const struct {
         int Totals[2];
         int Off[2]; // -1: an estimate that scores nothing
-        const char* Labels[2];
-        int Beeps;
     } cases[] = {
-        {{100, 0}, {2, -1}, {"118", "0"}, 18},
-        {{0, 40}, {-1, 0}, {"0", "60"}, 20},
-        {{7, 9}, {-1, -1}, {"0", "0"}, 0},
-        {{30, 50}, {19, 10}, {"31", "60"}, 11},
+        {{100, 0}, {2, -1}},
+        {{0, 40}, {-1, 0}},
+        {{7, 9}, {-1, -1}},
+        {{30, 50}, {19, 10}},
     };
+    const auto points = [](int off) { return off < 0 ? 0 : Match.Rules.ExactPoints - off; };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.Totals[0]) + "/" + std::to_string(c.Totals[1]));
         StartMatchOnBoard();
@@ -260,15 +265,20 @@ TEST_F(BoardRound, CountsEachPointUpWithABeepAndAPause) {
         Confirm(estimate(first));
         Confirm(estimate(1 - first));
 
-        EXPECT_EQ(Player(1).Score->Caption(), c.Labels[0]);
-        EXPECT_EQ(Player(2).Score->Caption(), c.Labels[1]);
-        EXPECT_EQ(Beeps() - beepsBefore, c.Beeps);
+        // A player who scores nothing keeps the label as it is: the match's 0.
+        const auto label = [&](int i) {
+            return points(c.Off[i]) > 0 ? std::to_string(c.Totals[i] + points(c.Off[i])) : "0";
+        };
+        const int beeps = points(c.Off[0]) + points(c.Off[1]);
+        EXPECT_EQ(Player(1).Score->Caption(), label(0));
+        EXPECT_EQ(Player(2).Score->Caption(), label(1));
+        EXPECT_EQ(Beeps() - beepsBefore, beeps);
         // The sweep waits once before its steps and once per step; the rest
         // is the count-up.
         const auto& waits = Clock().WaitsMs();
-        ASSERT_EQ(waits.size(), Match.Angle + 2u + c.Beeps);
-        EXPECT_EQ(std::vector<std::uint64_t>(waits.end() - c.Beeps, waits.end()),
-            std::vector<std::uint64_t>(c.Beeps, 100));
+        ASSERT_EQ(waits.size(), Match.Angle + 2u + beeps);
+        EXPECT_EQ(std::vector<std::uint64_t>(waits.end() - beeps, waits.end()),
+            std::vector<std::uint64_t>(beeps, 100));
     }
 }
 
@@ -276,11 +286,14 @@ TEST_F(BoardRound, CountsEachPointUpWithABeepAndAPause) {
 // all, neither at a refused estimate nor while the points count up, and
 // plays the same otherwise: the warning, the points and their pace.
 TEST_F(BoardRound, StartedQuietItPlaysAWholeScoredRoundWithoutABeep) {
+    // A refused estimate, then an exact one and one 3 degrees off.
+    const int exact = MatchRules {}.ExactPoints;
+    const int points = exact + exact - 3;
     const struct {
         QStringList Arguments;
         int Beeps;
     } cases[] = {
-        {{"tarvek2000"}, 1 + 20 + 17},
+        {{"tarvek2000"}, 1 + points},
         {{"tarvek2000", "--stil"}, 0},
         {{"tarvek2000", "--geluid", "uit"}, 0},
     };
@@ -303,12 +316,12 @@ TEST_F(BoardRound, StartedQuietItPlaysAWholeScoredRoundWithoutABeep) {
         Confirm(Off(3));
 
         EXPECT_EQ(Beeps() - beepsBefore, c.Beeps);
-        EXPECT_EQ(first.Score->Caption(), "20");
-        EXPECT_EQ(Form1->OtherSide(first).Score->Caption(), "17");
+        EXPECT_EQ(first.Score->Caption(), std::to_string(exact));
+        EXPECT_EQ(Form1->OtherSide(first).Score->Caption(), std::to_string(exact - 3));
         const auto& waits = Clock().WaitsMs();
-        ASSERT_EQ(waits.size(), Match.Angle + 2u + 37u);
-        EXPECT_EQ(std::vector<std::uint64_t>(waits.end() - 37, waits.end()),
-            std::vector<std::uint64_t>(37, 100));
+        ASSERT_EQ(waits.size(), Match.Angle + 2u + points);
+        EXPECT_EQ(std::vector<std::uint64_t>(waits.end() - points, waits.end()),
+            std::vector<std::uint64_t>(points, 100));
     }
 }
 
@@ -331,7 +344,9 @@ TEST_F(BoardRound, EnablesOnlyTheInputsOfTheStateItIsIn) {
         {"UpDown2", Form1->UpDown2, "..E...."},
         {"TrackBar2", Form1->TrackBar2, "..E...."},
         {"Ok2Button", Form1->Ok2Button, "..E...."},
-        {"Button1", Form1->Button1, "EEE..EF"},
+        // Decided, the winner window has the focus: the board's Stop button,
+        // locked behind it, does not take it.
+        {"Button1", Form1->Button1, "EEE..EE"},
     };
     std::map<std::string, std::string> seen;
     const auto look = [&](const std::string& state) {
@@ -389,7 +404,7 @@ TEST_F(BoardRound, CloseCommandStopsTheMatchOnlyWhileStopIsEnabled) {
     EXPECT_TRUE(visibleAfterClose);
     EXPECT_TRUE(Form1->Visible());
     EXPECT_TRUE(Match.GameActive);
-    EXPECT_EQ(Match.Scores[0] + Match.Scores[1], 40);
+    EXPECT_EQ(Match.Scores[0] + Match.Scores[1], 2 * Match.Rules.ExactPoints);
 
     WidgetOf(*Form1).close();
     EXPECT_FALSE(Form1->Visible());

@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # Plays one round by keyboard on a virtual screen while a screen reader's
 # view of the game is recorded over the accessibility bus (AT-SPI), and
-# checks what a blind player is told: whose turn it is, a refused estimate,
-# the values Up gives, and the round's outcome once counted; and that the
-# labels shown during the round read as showing to that screen reader.
+# checks what a blind player is told, each thing once: whose turn it is
+# before the box takes the focus, a refused estimate, the values Up gives,
+# the round's result once counted, before the next round's button takes the
+# focus, and the result again with its detail on Alt+H; that the sentences
+# come without a role a screen reader would name first; and that the labels
+# shown during the round read as showing to that screen reader.
 #
 # Usage: hear-a-round.sh GAME
 # Exits 77 (skipped) where the accessibility bus cannot be started.
@@ -84,7 +87,10 @@ press Up
 press ctrl+a
 xdotool type --delay 50 90
 press Return
-wait_for 20 grep -q "^says: Speler links: gemeten" "$heard" || fail "the round's outcome was not said"
+wait_for 20 grep -q "^says: Speler links [0-9]* punt" "$heard" || fail "the round's result was not said"
+wait_for 5 grep -q "^focus: push button: volgende" "$heard" || fail "volgende did not take the focus"
+press alt+h
+wait_for 5 grep -q "^says: De hoek was" "$heard" || fail "Alt+H did not say the result again"
 sleep 0.5
 kill -USR1 "$listener"
 dumped_twice() {
@@ -93,27 +99,43 @@ dumped_twice() {
 wait_for 10 dumped_twice || fail "the labels could not be read again"
 after_round=$(sed -n '/^labels done$/,$p' "$heard" | sed 1d)
 
-turn=" is aan de beurt. Typ een hoek van 1 tot 180 graden en druk op Enter."
+instruction="Typ een hoek van 1 tot en met 180 graden en druk op Enter."
+number="[0-9]+ gra(ad|den)"
+points="[0-9]+ punten?"
 expected=(
-    "says: Speler links$turn"
-    "says: Hoek van 1 tot en met 180 graden invullen a.u.b.!"
-    "says: Speler rechts$turn"
+    "says: Speler links is aan de beurt"
+    "says: Vul een hoek in van 1 tot en met 180 graden"
+    "says: Speler rechts is aan de beurt"
     "says: 1"
     "says: 2"
 )
-said=$(grep "^says: " "$heard")
+result="^says: Speler links $points, totaal [0-9]+\\. Speler rechts $points, totaal [0-9]+\\.\$"
+detail="^says: De hoek was $number\\. Speler links schatte 45 graden, verschil $number, $points, totaal [0-9]+\\. Speler rechts schatte 90 graden, verschil $number, $points, totaal [0-9]+\\.\$"
+heard_lines=$(grep -E "^(says|focus): " "$heard")
 for line in "${expected[@]}"; do
-    grep -qxF "$line" <<<"$said" || fail "not said: $line"
+    [ "$(grep -cxF "$line" <<<"$heard_lines")" -eq 1 ] || fail "not said once: $line"
 done
-# In that order, and the outcome last.
-order=$(grep -nxF -f <(printf '%s\n' "${expected[@]}") <<<"$said" | cut -d: -f1 | tr '\n' ' ')
-[ "$order" = "1 2 3 4 5 " ] || fail "said in another order: $order"
-tail -n 1 <<<"$said" | grep -Eq "^says: Speler links: gemeten [0-9]+ gra(ad|den), geschat 45 graden, verschil [0-9]+ gra(ad|den), [0-9]+ punten?, totaal [0-9]+\. Speler rechts: gemeten [0-9]+ gra(ad|den), geschat 90 graden, .*totaal [0-9]+\.$" \
-    || fail "the outcome reads: $(tail -n 1 <<<"$said")"
+in_order=$(grep -xF -f <(printf '%s\n' "${expected[@]}") <<<"$heard_lines")
+[ "$in_order" = "$(printf '%s\n' "${expected[@]}")" ] || fail "said in another order: $in_order"
+# Whose turn it is comes before the box takes the focus, which says the
+# instruction.
+first() { grep -nxF "$1" <<<"$heard_lines" | head -n 1 | cut -d: -f1; }
+for player in "Speler links" "Speler rechts"; do
+    turn=$(first "says: $player is aan de beurt")
+    box=$(first "focus: text: Schatting van $player: $instruction")
+    [ -n "$box" ] || fail "the box of $player did not take the focus with its name and instruction"
+    [ "$turn" -lt "$box" ] || fail "the turn of $player was said after the box took the focus"
+done
+# Then the result, the next round's button and, on Alt+H, the detail.
+tail -n 3 <<<"$heard_lines" | sed -n 1p | grep -Eq "$result" \
+    || fail "the result reads: $(tail -n 3 <<<"$heard_lines" | sed -n 1p)"
+tail -n 3 <<<"$heard_lines" | sed -n 2p | grep -q "^focus: push button: volgende" \
+    || fail "after the result came: $(tail -n 3 <<<"$heard_lines" | sed -n 2p)"
+tail -n 1 <<<"$heard_lines" | grep -Eq "$detail" || fail "Alt+H said: $(tail -n 1 <<<"$heard_lines")"
+# Said as part of a status bar, which a screen reader does not name first.
+! grep -q "^notification outside a status bar" "$heard" || fail "a sentence is not in a status bar"
 
 grep -qxF "window: frame: Tarvek schatten, speelbord" "$heard" || fail "the board was not activated as a frame"
-grep -qxF "focus: text: Schatting van Speler links: Typ een hoek van 1 tot 180 graden en druk op Enter." "$heard" \
-    || fail "the first box did not take the focus with its name"
 # What the round showed reads as showing, through the screen reader's cache.
 for label in "Gemeten:" "Geschat:" "Verschil:" "  45°" "  90°" "Speler links" "Speler rechts"; do
     grep -qxF "label: $label: showing=1 visible=1" <<<"$after_round" \

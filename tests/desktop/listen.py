@@ -5,6 +5,9 @@ Usage: listen.py OUTPUT_FILE
 
 One line per event of the program named tarvek2000:
   says: TEXT                    a notification appears (what the game announces)
+  notification outside a status bar: TEXT
+                                one that a screen reader would call a notification
+                                before its text
   focus: ROLE: NAME: DESCRIPTION  a control takes the focus
   window: ROLE: NAME            a window is activated
   showing: ROLE: NAME: 0|1      any other object appears or goes
@@ -28,6 +31,15 @@ def ours(source):
         return False
 
 
+def in_status_bar(source):
+    parent = source.parent
+    while parent is not None:
+        if parent.getRole() == pyatspi.ROLE_STATUS_BAR:
+            return True
+        parent = parent.parent
+    return False
+
+
 def on_event(event):
     source = event.source
     if not ours(source):
@@ -40,6 +52,8 @@ def on_event(event):
             if role == pyatspi.ROLE_NOTIFICATION:
                 if event.detail1:
                     out.write(f"says: {name}\n")
+                    if not in_status_bar(source):
+                        out.write(f"notification outside a status bar: {name}\n")
             else:
                 out.write(f"showing: {source.getRoleName()}: {name}: {event.detail1}\n")
         elif kind.startswith("object:state-changed:focused") and event.detail1:

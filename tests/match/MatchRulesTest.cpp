@@ -4,9 +4,11 @@
 #include "runtime/Random.h"
 #include "support/RulesForTests.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <limits>
 #include <optional>
@@ -50,42 +52,47 @@ protected:
 // --- The rules' values -----------------------------------------------------
 
 // The game as it has always been played, and the range a school may set.
+// The only place the tests pin the defaults: every other test takes them
+// from the rules, so a change of the game fails here alone.
 TEST(RuleValues, TheDefaultsAreAMatchTo250With20PointsForAnExactEstimate) {
     const MatchRules rules;
-    EXPECT_EQ(rules.Target, 250);
-    EXPECT_EQ(rules.ExactPoints, 20);
+    EXPECT_EQ(rules.Target, 250) << "the default target changed: a change of the game";
+    EXPECT_EQ(rules.ExactPoints, 20) << "an exact estimate's points changed: a change of the game";
     EXPECT_EQ(rules.SmallestAngle, 5);
     EXPECT_EQ(rules.LargestAngle, 179);
     EXPECT_EQ(rules.SmallestEstimate, 1);
     EXPECT_EQ(rules.LargestEstimate, 180);
-    EXPECT_EQ(MatchState {}.Rules.Target, 250);
+    EXPECT_EQ(MatchState {}.Rules.Target, rules.Target);
     EXPECT_EQ(LowestTarget, 50);
     EXPECT_EQ(HighestTarget, 1000);
 }
 
 // --- Points ---------------------------------------------------------------
 
-TEST(Points, FallOffOnePerDegreeAndStopAtTwentyOff) {
+// Each degree off costs a point, down to none once the difference reaches
+// an exact estimate's points.
+TEST(Points, FallOffOnePerDegreeAndStopAtAnExactEstimatesPointsOff) {
+    const MatchRules rules;
+    const std::int32_t exact = rules.ExactPoints;
     const struct {
         std::int32_t angle;
         std::int32_t estimate;
         std::int32_t points;
     } cases[] = {
-        {90, 90, 20},
-        {90, 89, 19},
-        {90, 71, 1},
-        {90, 109, 1},
-        {90, 70, 0},
-        {90, 110, 0},
-        {90, 60, 0},
+        {90, 90, exact},
+        {90, 89, exact - 1},
+        {90, 90 - (exact - 1), 1},
+        {90, 90 + (exact - 1), 1},
+        {90, 90 - exact, 0},
+        {90, 90 + exact, 0},
+        {90, 90 - exact - 10, 0},
         {5, 180, 0},
         {179, 1, 0},
-        {179, 180, 19},
+        {179, 180, exact - 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.angle) + " vs " + std::to_string(c.estimate));
-        EXPECT_EQ(
-            PointsForDifference(MatchRules {}, EstimateDifference(c.angle, c.estimate)), c.points);
+        EXPECT_EQ(PointsForDifference(rules, EstimateDifference(c.angle, c.estimate)), c.points);
     }
 }
 
@@ -202,13 +209,14 @@ TEST_F(MatchCore, StartAndStopLeaveTurnConfirmationsEstimatesAndGeometryAlone) {
 TEST_F(MatchCore, StopEndsTheMatchAndClearsTheAngleButKeepsTheTotals) {
     StartWithRound();
     ScoreRound(state, {state.Angle, state.Angle});
-    ASSERT_EQ(state.Scores, (std::array<std::int32_t, 2> {20, 20}));
+    const std::int32_t exact = state.Rules.ExactPoints;
+    ASSERT_EQ(state.Scores, (std::array<std::int32_t, 2> {exact, exact}));
 
     StopMatch(state);
     EXPECT_FALSE(state.GameActive);
     EXPECT_EQ(state.GameActive.Raw(), 0);
     EXPECT_EQ(state.Angle, 0);
-    EXPECT_EQ(state.Scores, (std::array<std::int32_t, 2> {20, 20}));
+    EXPECT_EQ(state.Scores, (std::array<std::int32_t, 2> {exact, exact}));
 }
 
 TEST_F(MatchCore, StartClearsAngleTotalsAndDecisionAndStoresTrueAsAllBitsSet) {
@@ -232,26 +240,25 @@ TEST(LongBoolValue, ReadsAnyNonZeroRawValueAsTrue) {
 
 // --- Scoring and deciding -------------------------------------------------
 
-// The totals are given from the target, and the table is played at the
-// default target and at the lowest and a short one a school may set.
+// The totals after the round are given from the target, and the table is
+// played at the default target and at the lowest and a short one a school
+// may set; the totals before are those less the round's points.
 TEST_F(MatchCore, ScoringARoundAddsPointsAndDecidesOnceATotalReachesTheTargetAndTheyDiffer) {
     const struct {
         const char* what;
-        std::array<std::int32_t, 2> before; // from the target
         std::array<std::int32_t, 2> estimates; // against an angle of 90
-        std::array<std::int32_t, 2> points;
         std::array<std::int32_t, 2> after; // from the target
         std::optional<std::uint8_t> winner;
     } cases[] = {
-        {"player 1 passes the target", {-5, -10}, {82, 75}, {12, 5}, {7, -5}, 1},
-        {"both pass it, player 1 higher", {-8, -10}, {90, 95}, {20, 15}, {12, 5}, 1},
-        {"both pass it, player 2 higher", {-10, -5}, {85, 90}, {15, 20}, {5, 15}, 2},
-        {"player 1 reaches it exactly", {-20, -50}, {90, 180}, {20, 0}, {0, -50}, 1},
-        {"player 2 reaches it exactly", {-50, -10}, {1, 100}, {0, 10}, {-50, 0}, 2},
-        {"equal past it", {-10, -15}, {95, 90}, {15, 20}, {5, 5}, std::nullopt},
-        {"just short of it", {-21, -40}, {90, 5}, {20, 0}, {-1, -40}, std::nullopt},
+        {"player 1 passes the target", {82, 75}, {7, -5}, 1},
+        {"both pass it, player 1 higher", {90, 95}, {12, 5}, 1},
+        {"both pass it, player 2 higher", {85, 90}, {5, 15}, 2},
+        {"player 1 reaches it exactly", {90, 180}, {0, -50}, 1},
+        {"player 2 reaches it exactly", {1, 100}, {-50, 0}, 2},
+        {"equal past it", {95, 90}, {5, 5}, std::nullopt},
+        {"just short of it", {90, 5}, {-1, -40}, std::nullopt},
     };
-    for (const std::int32_t target : {250, LowestTarget, 100}) {
+    for (const std::int32_t target : {MatchRules {}.Target, LowestTarget, 100}) {
         MatchRules rules;
         rules.Target = target;
         const auto fromTarget = [&](const std::array<std::int32_t, 2>& offsets) {
@@ -260,16 +267,22 @@ TEST_F(MatchCore, ScoringARoundAddsPointsAndDecidesOnceATotalReachesTheTargetAnd
         };
         for (const auto& c : cases) {
             SCOPED_TRACE(std::string(c.what) + ", target " + std::to_string(target));
+            std::array<std::int32_t, 2> points {};
+            std::array<std::int32_t, 2> before {};
+            for (std::size_t i = 0; i < 2; ++i) {
+                points[i] = std::max(0, rules.ExactPoints - std::abs(90 - c.estimates[i]));
+                before[i] = c.after[i] - points[i];
+            }
             MatchState round;
             round.Rules = rules;
             StartMatch(round);
             round.Angle = 90;
-            round.Scores = fromTarget(c.before);
+            round.Scores = fromTarget(before);
 
             MatchState twoSteps = round;
 
             const RoundResult result = ScoreRound(round, c.estimates);
-            EXPECT_EQ(result.Points, c.points);
+            EXPECT_EQ(result.Points, points);
             EXPECT_EQ(round.Scores, fromTarget(c.after));
             EXPECT_EQ(round.Estimates, c.estimates);
             EXPECT_EQ(result.Winner, c.winner);
@@ -280,8 +293,8 @@ TEST_F(MatchCore, ScoringARoundAddsPointsAndDecidesOnceATotalReachesTheTargetAnd
             // match on, whatever the totals, until the decision.
             const std::optional<RoundScore> score = ScoreEstimates(twoSteps, c.estimates);
             ASSERT_TRUE(score);
-            EXPECT_EQ(score->Points, c.points);
-            EXPECT_EQ(score->TotalsBefore, fromTarget(c.before));
+            EXPECT_EQ(score->Points, points);
+            EXPECT_EQ(score->TotalsBefore, fromTarget(before));
             EXPECT_EQ(twoSteps.Scores, fromTarget(c.after));
             EXPECT_EQ(twoSteps.GameActive.Raw(), -1);
             EXPECT_FALSE(twoSteps.MatchDecided);
@@ -293,7 +306,7 @@ TEST_F(MatchCore, ScoringARoundAddsPointsAndDecidesOnceATotalReachesTheTargetAnd
 
 // The rules are the state's: the same totals win one match and not another.
 TEST_F(MatchCore, TheSameTotalsDecideAShortMatchButNotALongOne) {
-    for (const std::int32_t target : {100, 250}) {
+    for (const std::int32_t target : {100, MatchRules {}.Target}) {
         SCOPED_TRACE(target);
         MatchState round;
         round.Rules.Target = target;
@@ -302,27 +315,32 @@ TEST_F(MatchCore, TheSameTotalsDecideAShortMatchButNotALongOne) {
         round.Scores = {90, 40};
         EXPECT_EQ(ScoreRound(round, {90, 90}).Winner,
             target == 100 ? std::optional<std::uint8_t> {1} : std::nullopt);
-        EXPECT_EQ(round.Scores, (std::array<std::int32_t, 2> {110, 60}));
+        const std::int32_t exact = round.Rules.ExactPoints;
+        EXPECT_EQ(round.Scores, (std::array<std::int32_t, 2> {90 + exact, 40 + exact}));
     }
 }
 
 TEST_F(MatchCore, EqualTotalsPastTheTargetPlayOnUntilARoundSeparatesThem) {
     StartMatch(state);
     state.Angle = 90;
+    const std::int32_t exact = state.Rules.ExactPoints;
+    // Player 1 is 5 degrees off and 5 points ahead: past the target, equal.
     state.Scores = {FromTarget(state.Rules, -10), FromTarget(state.Rules, -15)};
     ASSERT_FALSE(ScoreRound(state, {95, 90}).Winner);
-    const std::int32_t equal = FromTarget(state.Rules, 5);
+    const std::int32_t equal = FromTarget(state.Rules, exact - 15);
     ASSERT_EQ(state.Scores, (std::array<std::int32_t, 2> {equal, equal}));
 
-    // A round in which both score alike still decides nothing.
+    // A round in which both score alike (10 degrees off) still decides nothing.
     EXPECT_FALSE(ScoreRound(state, {80, 100}).Winner);
-    EXPECT_EQ(state.Scores, (std::array<std::int32_t, 2> {equal + 10, equal + 10}));
+    const std::int32_t stillEqual = equal + exact - 10;
+    EXPECT_EQ(state.Scores, (std::array<std::int32_t, 2> {stillEqual, stillEqual}));
     EXPECT_FALSE(state.MatchDecided);
     EXPECT_EQ(state.GameActive.Raw(), -1);
 
+    // Player 1 far off, player 2 a degree off.
     const RoundResult decider = ScoreRound(state, {120, 91});
     EXPECT_EQ(decider.Winner, 2);
-    EXPECT_EQ(state.Scores, (std::array<std::int32_t, 2> {equal + 10, equal + 29}));
+    EXPECT_EQ(state.Scores, (std::array<std::int32_t, 2> {stillEqual, stillEqual + exact - 1}));
     EXPECT_TRUE(state.MatchDecided);
     EXPECT_FALSE(state.GameActive);
 }
@@ -425,7 +443,7 @@ TEST_F(MatchCore, RoundsFollowTheRangesOfTheRules) {
     state.Rules.SmallestAngle = 30;
     state.Rules.LargestAngle = 32;
     state.Rules.SmallestEstimate = 10;
-    state.Rules.LargestEstimate = 20;
+    state.Rules.LargestEstimate = 30;
     std::set<std::int32_t> angles;
     for (int round = 0; round < 200; ++round) {
         NewRound(state, Board);
@@ -434,7 +452,7 @@ TEST_F(MatchCore, RoundsFollowTheRangesOfTheRules) {
     EXPECT_EQ(angles, (std::set<std::int32_t> {30, 31, 32}));
 
     for (const auto& [value, accepted] :
-        {std::pair {9, false}, {10, true}, {20, true}, {21, false}, {180, false}}) {
+        {std::pair {9, false}, {10, true}, {30, true}, {31, false}, {180, false}}) {
         SCOPED_TRACE(value);
         EXPECT_EQ(IsValidEstimate(state.Rules, value), accepted);
         state.Confirmed1 = state.Confirmed2 = false;
@@ -471,14 +489,17 @@ TEST_F(MatchCore, AMatchPlayedThroughTheCoreEndsWithTheBetterEstimatorWinning) {
             EXPECT_LE(result.Points[i], state.Rules.ExactPoints);
             EXPECT_EQ(state.Scores[i], before[i] + result.Points[i]);
         }
-        EXPECT_EQ(result.Points, (std::array<std::int32_t, 2> {20, 10}));
+        EXPECT_EQ(result.Points,
+            (std::array<std::int32_t, 2> {state.Rules.ExactPoints, state.Rules.ExactPoints - 10}));
         winner = result.Winner;
         EXPECT_EQ(static_cast<bool>(state.GameActive), !winner.has_value());
     }
 
     EXPECT_EQ(*winner, 1);
     EXPECT_EQ(rounds, ExactRoundsToWin(state.Rules));
-    EXPECT_EQ(state.Scores, (std::array<std::int32_t, 2> {20 * rounds, 10 * rounds}));
+    EXPECT_EQ(state.Scores,
+        (std::array<std::int32_t, 2> {
+            state.Rules.ExactPoints * rounds, (state.Rules.ExactPoints - 10) * rounds}));
     EXPECT_TRUE(state.MatchDecided);
     EXPECT_FALSE(state.GameActive);
 }

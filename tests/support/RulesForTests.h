@@ -7,8 +7,8 @@
 // Totals worked out from the rules in force, so that a test which puts a
 // player close to winning follows the target instead of writing it down.
 
-// `offset` points from the target: FromTarget(rules, -5) is 245 in a match
-// to 250.
+// `offset` points from the target: FromTarget(rules, -5) is five points
+// short of it.
 inline std::int32_t FromTarget(const MatchRules& rules, std::int32_t offset) {
     return rules.Target + offset;
 }

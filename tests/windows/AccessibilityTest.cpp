@@ -2,6 +2,7 @@
 #include "board/tarvek.h"
 #include "match/MatchState.h"
 #include "platform/Application.h"
+#include "support/RulesForTests.h"
 #include "windows/Unit2.h"
 #include "windows/Unit3.h"
 #include "windows/Unit4.h"
@@ -10,8 +11,10 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QRegularExpression>
+#include <QTest>
 #include <QWidget>
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <map>
 #include <private/qguiapplication_p.h>
@@ -109,7 +112,7 @@ TEST_F(Accessibility, ThePlayersControlsOnTheBoardNameThePlayer) {
         const char* CalledRight;
     } cases[] = {
         {"Anna", "Bram", "Anna", "Bram"},
-        {"Jan", "jan ", "Jan (links)", "jan (rechts)"},
+        {"Jan", "jan ", "Jan links", "jan rechts"},
         {"Noor", "", "Noor", "speler rechts"},
     };
     for (const auto& c : cases) {
@@ -165,9 +168,12 @@ TEST_F(Accessibility, TheScoresAndResultLinesReadAsTheyShow) {
 }
 
 // What Qt hands a screen reader while it is installed, as lines of text:
-// "says: ..." for a sentence the game announces, "focus: ..." for the
-// control that takes the focus, "shows: ..." for a control that appears and
-// "available: ..." / "unavailable: ..." for a changed availability.
+// "says: ..." for a sentence the game announces, "dialog: ..." for a dialog
+// that appears, with the texts of its labels, which a screen reader reads
+// with it; "focus: ..." for the control that takes the focus ("focus,
+// unavailable: ..." for one that cannot be used), "shows: ..." for a
+// control that appears and "available: ..." / "unavailable: ..." for a
+// changed availability.
 class Heard {
 public:
     // Switched on as a screen reader switches it on, so that Qt sends events.
@@ -197,8 +203,29 @@ public:
     std::size_t Index(const std::string& line) const {
         return std::find(Lines.begin(), Lines.end(), line) - Lines.begin();
     }
+    // How many times a screen reader says the text of its own accord: in a
+    // sentence, or with a dialog that appears.
+    int Times(const std::string& text) const {
+        int times = 0;
+        for (const std::string& line : Lines) {
+            if (line.rfind("says: ", 0) != 0 && line.rfind("dialog: ", 0) != 0)
+                continue;
+            for (std::size_t at = line.find(text); at != std::string::npos;
+                 at = line.find(text, at + text.size()))
+                ++times;
+        }
+        return times;
+    }
 
 private:
+    static std::string DialogLine(QAccessibleInterface* dialog) {
+        std::string line = "dialog: " + dialog->text(QAccessible::Name).toStdString();
+        for (int i = 0; i < dialog->childCount(); ++i)
+            if (QAccessibleInterface* child = dialog->child(i);
+                child && child->role() == QAccessible::StaticText)
+                line += ": " + child->text(QAccessible::Name).toStdString();
+        return line;
+    }
     static void Record(QAccessibleEvent* event) {
         QAccessibleInterface* node = event->accessibleInterface();
         if (!instance || !node)
@@ -206,11 +233,16 @@ private:
         const std::string name = node->text(QAccessible::Name).toStdString();
         switch (event->type()) {
         case QAccessible::ObjectShow:
-            instance->Lines.push_back(
-                (node->role() == QAccessible::Notification ? "says: " : "shows: ") + name);
+            if (node->role() == QAccessible::Notification)
+                instance->Lines.push_back("says: " + name);
+            else if (node->role() == QAccessible::Dialog)
+                instance->Lines.push_back(DialogLine(node));
+            else
+                instance->Lines.push_back("shows: " + name);
             break;
         case QAccessible::Focus:
-            instance->Lines.push_back("focus: " + name);
+            instance->Lines.push_back(
+                (node->state().disabled ? "focus, unavailable: " : "focus: ") + name);
             break;
         case QAccessible::StateChanged:
             if (static_cast<QAccessibleStateChangeEvent*>(event)->changedStates().disabled)
@@ -223,6 +255,15 @@ private:
     }
     static inline Heard* instance = nullptr;
 };
+
+// Characters a speech synthesizer reads out by name, and abbreviations it
+// spells: none belongs in a sentence the game says.
+void ExpectNothingReadOutAsPunctuation(const std::vector<std::string>& said) {
+    for (const std::string& sentence : said) {
+        EXPECT_EQ(sentence.find_first_of(":;()[]-_"), std::string::npos) << sentence;
+        EXPECT_EQ(sentence.find("a.u.b."), std::string::npos) << sentence;
+    }
+}
 
 // On the board with the names Anna and Bram, before the first round.
 class Spoken : public SideWindowsTest {
@@ -250,21 +291,47 @@ protected:
     }
 };
 
-const std::string TurnRule
-    = " is aan de beurt. Typ een hoek van 1 tot 180 graden en druk op Enter.";
+const std::string Instruction = "Typ een hoek van " + std::to_string(MatchRules {}.SmallestEstimate)
+    + " tot en met " + std::to_string(MatchRules {}.LargestEstimate) + " graden en druk op Enter.";
 
-std::string Outcome(const char* player, int angle, int estimate, int points, int total) {
-    const auto degrees = [](int n) { return std::to_string(n) + (n == 1 ? " graad" : " graden"); };
-    return std::string(player) + ": gemeten " + degrees(angle) + ", geschat " + degrees(estimate)
-        + ", verschil " + degrees(std::abs(angle - estimate)) + ", " + std::to_string(points)
-        + (points == 1 ? " punt" : " punten") + ", totaal " + std::to_string(total) + ".";
+std::string Points(int points) {
+    return std::to_string(points) + (points == 1 ? " punt" : " punten");
+}
+std::string Degrees(int degrees) {
+    return std::to_string(degrees) + (degrees == 1 ? " graad" : " graden");
 }
 
-// A round as a screen reader user hears it: whose turn it is once the box
-// has the focus, a refused estimate, the value after each Up, and the
-// outcome of both players in one go once the count-up is over (not a word
-// per point counted). The next round names the other player in the same way.
-TEST_F(Spoken, ARoundIsSaidStepByStepAndItsOutcomeOnceCounted) {
+struct Outcome {
+    const char* Player;
+    int Estimate;
+    int Points;
+    int Total;
+};
+// What is said once a round is counted: each player's points and total.
+std::string Summary(const Outcome& left, const Outcome& right) {
+    const auto one = [](const Outcome& o) {
+        return std::string(o.Player) + " " + Points(o.Points) + ", totaal "
+            + std::to_string(o.Total) + ".";
+    };
+    return one(left) + " " + one(right);
+}
+// What is said when the last result is asked for again.
+std::string Detail(int angle, const Outcome& left, const Outcome& right) {
+    const auto one = [angle](const Outcome& o) {
+        return std::string(o.Player) + " schatte " + Degrees(o.Estimate) + ", verschil "
+            + Degrees(std::abs(angle - o.Estimate)) + ", " + Points(o.Points) + ", totaal "
+            + std::to_string(o.Total) + ".";
+    };
+    return "De hoek was " + Degrees(angle) + ". " + one(left) + " " + one(right);
+}
+
+// A round as a screen reader user hears it, each thing once: whose turn it
+// is before the box takes the focus (the box then says what to type), a
+// refused estimate, the value after each Up, and the round's result as soon
+// as it is counted, before the focus moves to the next round's button (not
+// a word per point counted). The next round names the other player in the
+// same way.
+TEST_F(Spoken, ARoundIsSaidStepByStepAndItsResultOnceCounted) {
     StartOnBoard();
     Heard heard;
     Press(Qt::Key_Space);
@@ -280,50 +347,124 @@ TEST_F(Spoken, ARoundIsSaidStepByStepAndItsOutcomeOnceCounted) {
     const int farOff = angle < 90 ? 180 : 1;
     Estimate(farOff);
 
+    const int exact = Match.Rules.ExactPoints;
     const std::vector<std::string> expected {
-        "Anna" + TurnRule,
-        "Hoek van 1 tot en met 180 graden invullen a.u.b.!",
-        "Bram" + TurnRule,
+        "Anna is aan de beurt",
+        "Vul een hoek in van 1 tot en met 180 graden",
+        "Bram is aan de beurt",
         "1",
         "2",
         "1",
-        Outcome("Anna", angle, angle, 20, 20) + " " + Outcome("Bram", angle, farOff, 0, 0),
+        Summary({"Anna", angle, exact, exact}, {"Bram", farOff, 0, 0}),
     };
     EXPECT_EQ(heard.Said(), expected);
-    // Said after the focus moved, so the focus change does not cut it off.
-    EXPECT_LT(heard.Index("focus: Schatting van Anna"), heard.Index("says: Anna" + TurnRule));
-    EXPECT_LT(heard.Index("focus: volgende"), heard.Index("says: " + expected.back()));
+    EXPECT_LT(heard.Index("says: Anna is aan de beurt"), heard.Index("focus: Schatting van Anna"));
+    EXPECT_LT(heard.Index("says: " + expected.back()), heard.Index("focus: volgende"));
+    // The instruction is the box's description, which comes with its focus.
+    EXPECT_EQ(heard.Times(Instruction), 0);
+    EXPECT_EQ(AsRead(Form1->Edit1).Description, Instruction);
+    EXPECT_TRUE(heard.Starting("focus, unavailable: ").empty());
+    ExpectNothingReadOutAsPunctuation(heard.Said());
 
     heard.Lines.clear();
     Press(Qt::Key_Space);
     ASSERT_EQ(FocusedControl(), Form1->Edit2);
-    EXPECT_EQ(heard.Said(), std::vector<std::string> {"Bram" + TurnRule});
-    EXPECT_LT(heard.Index("focus: Schatting van Bram"), heard.Index("says: Bram" + TurnRule));
+    EXPECT_EQ(heard.Said(), std::vector<std::string> {"Bram is aan de beurt"});
+    EXPECT_LT(heard.Index("says: Bram is aan de beurt"), heard.Index("focus: Schatting van Bram"));
     EXPECT_TRUE(ErrorMessages().empty());
 }
 
-// The round that decides the match is said with the winner after it, once
-// the winner window is up; brought back from the finished board, the winner
-// window says the winner again.
-TEST_F(Spoken, TheDecidingRoundIsSaidWithTheWinner) {
+// The last result can be heard again, with its detail, by a key that works
+// wherever the focus is on the board; before the first round is counted it
+// says there is none.
+TEST_F(Spoken, TheLastResultIsSaidAgainWithItsDetailOnRequest) {
     StartOnBoard();
-    Match.Scores = {240, 235};
     Heard heard;
-    PlayRoundWonBy(1);
+    const auto askAgain = [&] {
+        heard.Lines.clear();
+        QTest::keyClick(FocusedWidget(), Qt::Key_H, Qt::AltModifier);
+        Settle();
+        return heard.Said();
+    };
+    EXPECT_EQ(askAgain(), std::vector<std::string> {"Nog geen uitslag"});
+
+    PlayRoundWonBy(2);
     const int angle = Match.Angle;
     const int farOff = angle < 90 ? 180 : 1;
+    const int exact = Match.Rules.ExactPoints;
+    const std::vector<std::string> detail {
+        Detail(angle, {"Anna", farOff, 0, 0}, {"Bram", angle, exact, exact})};
+    ASSERT_EQ(FocusedControl(), Form1->Volgendebutton);
+    EXPECT_EQ(askAgain(), detail);
+    ExpectNothingReadOutAsPunctuation(heard.Said());
+
+    Press(Qt::Key_Space);
+    ASSERT_TRUE(FocusedControl() == Form1->Edit1 || FocusedControl() == Form1->Edit2);
+    EXPECT_EQ(askAgain(), detail) << "during the next round";
+    EXPECT_EQ(heard.Starting("focus"), std::vector<std::string> {}) << "the focus stays";
+}
+
+// The round that decides the match is said as soon as it is counted; the
+// winner window then names the winner, once, and no control of the board
+// it locks takes the focus before it. Brought back from the finished board,
+// the winner window names the winner again, once.
+TEST_F(Spoken, TheDecidingRoundIsSaidThenTheWinnerOnce) {
+    StartOnBoard();
+    Match.Scores = {OneExactRoundFromWinning(Match.Rules), FromTarget(Match.Rules, -15)};
+    const std::array<int, 2> before = Match.Scores;
+    Press(Qt::Key_Space);
+    const int angle = Match.Angle;
+    const int farOff = angle < 90 ? 180 : 1;
+    const int exact = Match.Rules.ExactPoints;
+    ASSERT_EQ(FocusedControl(), Form1->Edit1);
+    Estimate(angle);
+    // What is heard from the second estimate on.
+    Heard heard;
+    Estimate(farOff);
     ASSERT_TRUE(Form5->Visible());
-    ASSERT_FALSE(heard.Said().empty());
-    EXPECT_EQ(heard.Said().back(),
-        Outcome("Anna", angle, angle, 20, 260) + " " + Outcome("Bram", angle, farOff, 0, 235)
-            + " Anna heeft gewonnen!");
+    const std::string result
+        = Summary({"Anna", angle, exact, before[0] + exact}, {"Bram", farOff, 0, before[1]});
+    const std::string winner = "Anna heeft gewonnen!";
+    EXPECT_EQ(heard.Said(), std::vector<std::string> {result});
+    EXPECT_EQ(heard.Times(winner), 1);
+    EXPECT_LT(heard.Index("says: " + result), heard.Index("dialog: Winnaar: " + winner));
+    EXPECT_LT(heard.Index("dialog: Winnaar: " + winner),
+        heard.Index("focus: OK, terug naar het beginscherm"));
+    EXPECT_TRUE(heard.Starting("focus, unavailable: ").empty());
+    ASSERT_FALSE(heard.Starting("focus: ").empty());
+    EXPECT_EQ(heard.Starting("focus: ").back(), "OK, terug naar het beginscherm");
+    EXPECT_EQ(heard.Index("focus: Stoppen"), heard.Lines.size());
 
     Click(Form5->Button1);
     Settle();
     heard.Lines.clear();
     Form1->VolgendebuttonClick();
     Settle();
-    EXPECT_EQ(heard.Said(), std::vector<std::string> {"Anna heeft gewonnen!"});
+    EXPECT_TRUE(heard.Said().empty());
+    EXPECT_EQ(heard.Times(winner), 1);
+}
+
+// With the same name on both sides the winner sentence keeps the side, as
+// everything said during the match does.
+TEST_F(Spoken, TheWinnerOfTwoPlayersWithOneNameIsNamedBySide) {
+    StartRunning();
+    for (int field = 0; field < 2; ++field) {
+        ClearField(FocusedWidget());
+        TypeText(FocusedWidget(), "Jan");
+        PressEnter(FocusedWidget());
+        Settle();
+    }
+    Click(Form2->StartButton);
+    Settle();
+    Heard heard;
+    Match.Scores = {0, OneExactRoundFromWinning(Match.Rules)};
+    PlayRoundWonBy(2);
+    ASSERT_TRUE(Form5->Visible());
+    EXPECT_EQ(heard.Said().back(),
+        "Jan links 0 punten, totaal 0. Jan rechts " + std::to_string(Match.Rules.ExactPoints)
+            + " punten, totaal " + std::to_string(Match.Rules.Target) + ".");
+    EXPECT_EQ(Form5->WinnaarLabel->Caption(), "Jan rechts heeft gewonnen!");
+    EXPECT_EQ(heard.Times("Jan rechts heeft gewonnen!"), 1);
 }
 
 // Each window is a window to a screen reader, named by its title; the help
@@ -418,11 +559,105 @@ TEST_F(Accessibility, ButtonsOfAWindowThatTakesNoInputAreUnavailable) {
     Click(Form2->StartButton);
     Settle();
     EXPECT_TRUE(unavailable(Form2->StartButton)) << "behind the board";
-    Match.Scores = {250, 0};
+    Match.Scores = {Match.Rules.Target, 0};
     PlayRoundWonBy(1);
     ASSERT_TRUE(Form5->Visible());
     EXPECT_TRUE(unavailable(Form1->Button1)) << "under the winner window";
     EXPECT_FALSE(unavailable(Form5->Button1));
+}
+
+// A screen reader that walks a window finds what is there to read: no rule
+// drawn with underscores, no label without text, and no sentence said
+// earlier (which it could only read out of its time). Checked on the board
+// as a round is counted, a moment after and after the match.
+TEST_F(Spoken, TheTreeHoldsNoDecorationEmptyLabelOrSpentSentence) {
+    StartOnBoard();
+    Heard heard;
+    const auto expectOnlyWhatIsRead = [](const char* when) {
+        SCOPED_TRACE(when);
+        for (QWidget* window : {&WidgetOf(*Form1), &WidgetOf(*Form2), &WidgetOf(*Form5)}) {
+            std::vector<QAccessibleInterface*> nodes;
+            std::vector<QAccessibleInterface*> open {QAccessible::queryAccessibleInterface(window)};
+            while (!open.empty()) {
+                QAccessibleInterface* node = open.back();
+                open.pop_back();
+                for (int i = 0; i < node->childCount(); ++i) {
+                    QAccessibleInterface* child = node->child(i);
+                    ASSERT_NE(child, nullptr);
+                    EXPECT_EQ(node->indexOfChild(child), i);
+                    nodes.push_back(child);
+                    open.push_back(child);
+                }
+            }
+            for (QAccessibleInterface* node : nodes) {
+                const QString name = node->text(QAccessible::Name);
+                EXPECT_NE(node->role(), QAccessible::Notification) << name.toStdString();
+                EXPECT_NE(node->role(), QAccessible::StatusBar);
+                if (node->role() == QAccessible::StaticText)
+                    EXPECT_FALSE(name.trimmed().isEmpty());
+                EXPECT_FALSE(QRegularExpression("^[_ ]+$").match(name).hasMatch())
+                    << name.toStdString();
+            }
+        }
+    };
+    PlayRoundWonBy(1);
+    ASSERT_FALSE(heard.Said().empty());
+    expectOnlyWhatIsRead("as the round is counted");
+    Clock().Advance(60'000);
+    expectOnlyWhatIsRead("a minute later");
+    Match.Scores = {Match.Rules.Target, 0};
+    PlayRoundWonBy(1);
+    ASSERT_TRUE(Form5->Visible());
+    expectOnlyWhatIsRead("after the match");
+}
+
+// Each estimate box's arrows are two buttons a screen reader can name and
+// press, in a group named for the player that also steps as a whole. They
+// work only while the box is open.
+TEST_F(Spoken, TheArrowsAreButtonsThatStepTheEstimate) {
+    StartOnBoard();
+    Press(Qt::Key_Space);
+    const PlayerSide& side = Form1->Side(Match.Turn);
+    const PlayerSide& other = Form1->OtherSide(side);
+    ASSERT_EQ(FocusedControl(), side.Edit);
+    QAccessibleInterface* arrows = QAccessible::queryAccessibleInterface(&WidgetOf(*side.UpDown));
+    EXPECT_EQ(arrows->role(), QAccessible::Grouping);
+    EXPECT_EQ(arrows->text(QAccessible::Name).toStdString(),
+        "Pijltjes voor de schatting van " + Match.Names[side.Number - 1]);
+    ASSERT_EQ(arrows->childCount(), 2);
+    const struct {
+        const char* Name;
+        const char* After;
+    } buttons[] = {{"Eén graad meer", "1"}, {"Eén graad minder", "0"}};
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(buttons[i].Name);
+        QAccessibleInterface* arrow = arrows->child(i);
+        ASSERT_NE(arrow, nullptr);
+        EXPECT_EQ(arrow->role(), QAccessible::Button);
+        EXPECT_EQ(arrow->text(QAccessible::Name).toStdString(), buttons[i].Name);
+        EXPECT_EQ(arrow->parent(), arrows);
+        EXPECT_EQ(arrows->indexOfChild(arrow), i);
+        QAccessibleActionInterface* press = arrow->actionInterface();
+        ASSERT_NE(press, nullptr);
+        ASSERT_EQ(press->actionNames(), QStringList {QAccessibleActionInterface::pressAction()});
+        press->doAction(QAccessibleActionInterface::pressAction());
+        EXPECT_EQ(side.Edit->Text(), buttons[i].After);
+    }
+    QAccessibleActionInterface* steps = arrows->actionInterface();
+    ASSERT_NE(steps, nullptr);
+    EXPECT_EQ(steps->actionNames(),
+        (QStringList {QAccessibleActionInterface::increaseAction(),
+            QAccessibleActionInterface::decreaseAction()}));
+    steps->doAction(QAccessibleActionInterface::increaseAction());
+    steps->doAction(QAccessibleActionInterface::increaseAction());
+    steps->doAction(QAccessibleActionInterface::decreaseAction());
+    EXPECT_EQ(side.Edit->Text(), "1");
+
+    QAccessibleInterface* locked = QAccessible::queryAccessibleInterface(&WidgetOf(*other.UpDown));
+    EXPECT_TRUE(locked->actionInterface()->actionNames().isEmpty());
+    EXPECT_TRUE(locked->child(0)->state().disabled);
+    locked->child(0)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(other.Edit->Text(), "0");
 }
 
 } // namespace

@@ -4,30 +4,36 @@
 #include "windows/Unit2.h"
 #include "windows/Unit3.h"
 
+#include <QAccessible>
+#include <QPlainTextEdit>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
 
 using HelpWindow = SideWindowsTest;
 
-// The help text of a match to `target`.
-std::vector<std::string> HelpLines(int target) {
+// The help text of a match played by these rules.
+std::vector<std::string> HelpLines(const MatchRules& rules) {
+    const std::string exact = std::to_string(rules.ExactPoints);
+    // The worked example is 8 degrees off.
+    const std::string exampleScore = std::to_string(rules.ExactPoints - 8);
     return {
-        "   ",
+        "",
         "De bedoeling is dat je gaat schatten hoe groot hoeken ",
         "zijn. Schatten is iets anders dan raden! ",
-        "Als je antwoord precies goed is, win je 20 punten. ",
-        "Zit je er minder dan 20° naast, dan krijg je het verschil  ",
-        "tussen 20  en het aantal graden dat je er naast zit.",
+        "Als je antwoord precies goed is, win je " + exact + " punten. ",
+        "Zit je er minder dan " + exact + "° naast, dan krijg je het verschil  ",
+        "tussen " + exact + "  en het aantal graden dat je er naast zit.",
         "Voorbeeld:",
         "  De hoek is in werkelijkheid 70° en je hebt 78° geschat.",
-        "  Je hebt dus 8° te veel. Je krijgt 20 - 8 = 12 punten.",
-        "Is het verschil groter dan 20°, dan krijg je geen punten.",
+        "  Je hebt dus 8° te veel. Je krijgt " + exact + " - 8 = " + exampleScore + " punten.",
+        "Is het verschil groter dan " + exact + "°, dan krijg je geen punten.",
         "Het is niet toegestaan om hoeken te meten!",
         "",
-        "De speler die het eerst " + std::to_string(target) + " punten behaalt, wint!",
+        "De speler die het eerst " + std::to_string(rules.Target) + " punten behaalt, wint!",
         "  ",
         "   Succes!",
     };
@@ -36,7 +42,7 @@ std::vector<std::string> HelpLines(int target) {
 TEST_F(HelpWindow, ShowsTheSameFixedTextEachTimeWithTheFocusOnSluiten) {
     StartRunning();
     ConfirmNames();
-    const std::vector<std::string> helpLines = HelpLines(250);
+    const std::vector<std::string> helpLines = HelpLines(Match.Rules);
     for (int opening = 1; opening <= 2; ++opening) {
         SCOPED_TRACE("opening " + std::to_string(opening));
         Click(Form2->HelpButton);
@@ -53,16 +59,38 @@ TEST_F(HelpWindow, ShowsTheSameFixedTextEachTimeWithTheFocusOnSluiten) {
     }
 }
 
-// A school that shortens the match reads its own target in the rules; the
-// rest of the text stays as it is.
-TEST_F(HelpWindow, NamesTheTargetTheMatchIsPlayedTo) {
-    for (const int target : {100, 1000}) {
+// A school that shortens the match reads its own target in the rules, and
+// the points are always those of the rules in force; the rest of the text
+// stays as it is.
+TEST_F(HelpWindow, NamesTheTargetAndThePointsTheMatchIsPlayedBy) {
+    for (const auto& [target, exactPoints] : {std::pair {100, 20}, std::pair {1000, 25}}) {
         SCOPED_TRACE(target);
         Match.Rules.Target = target;
+        Match.Rules.ExactPoints = exactPoints;
         StartRunning();
-        EXPECT_EQ(Form3->Memo1->Lines(), HelpLines(target));
+        EXPECT_EQ(Form3->Memo1->Lines(), HelpLines(Match.Rules));
         Application->DestroyForms();
     }
+}
+
+// A screen reader reads the rules line by line: the read-only text has a
+// caret, which starts on the first line with text.
+TEST_F(HelpWindow, CanBeReadLineByLineFromItsFirstLineWithText) {
+    StartRunning();
+    ConfirmNames();
+    Click(Form2->HelpButton);
+    Settle();
+    QAccessibleInterface* memo = QAccessible::queryAccessibleInterface(&WidgetOf(*Form3->Memo1));
+    QAccessibleTextInterface* text = memo->textInterface();
+    ASSERT_NE(text, nullptr);
+    EXPECT_TRUE(memo->state().readOnly);
+    EXPECT_TRUE(WidgetOf<QPlainTextEdit>(*Form3->Memo1).textInteractionFlags()
+        & Qt::TextSelectableByKeyboard);
+    int start = 0;
+    int end = 0;
+    const QString line
+        = text->textAtOffset(text->cursorPosition(), QAccessible::LineBoundary, &start, &end);
+    EXPECT_TRUE(line.startsWith("De bedoeling is")) << line.toStdString();
 }
 
 struct Closer {

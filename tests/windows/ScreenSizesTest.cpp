@@ -7,6 +7,7 @@
 #include "platform/Screen.h"
 #include "runtime/Random.h"
 #include "support/Language.h"
+#include "support/RulesForTests.h"
 #include "windows/Unit2.h"
 #include "windows/Unit3.h"
 #include "windows/Unit4.h"
@@ -259,13 +260,16 @@ TEST_F(ScreenSizes, EveryWindowFitsAndNothingRunsIntoAnything) {
             Click(Form2->StartButton);
             Settle();
             ExpectFits(screen, "board", *Form1);
-            Match.Scores = {200, 200};
+            // Three-digit totals, which one round does not take to the target.
+            const int wide = FromTarget(Match.Rules, -2 * Match.Rules.ExactPoints - 10);
+            Match.Scores = {wide, wide};
             DrawAWideAngleNext();
             PlayRoundWonBy(2);
             EXPECT_NE(Form1->Verschillabel1->Caption().front(), ' ');
             ExpectFits(screen, "board after a round", *Form1);
 
-            Match.Scores = {240, 240};
+            Match.Scores
+                = {OneExactRoundFromWinning(Match.Rules), OneExactRoundFromWinning(Match.Rules)};
             PlayRoundWonBy(1);
             ASSERT_TRUE(Form5->Visible());
             ExpectFits(screen, "winner", *Form5);

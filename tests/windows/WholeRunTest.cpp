@@ -28,7 +28,7 @@ TEST_F(WholeRun, FromTheNamesThroughAWonMatchToStoppen) {
     ASSERT_EQ(Application->ActiveForm(), Form1);
     EXPECT_EQ(Form1->Volgendebutton->Caption(), "Start");
     PlayRoundWonBy(1);
-    EXPECT_EQ(Form1->ScoreLabel1->Caption(), "20");
+    EXPECT_EQ(Form1->ScoreLabel1->Caption(), std::to_string(Match.Rules.ExactPoints));
     EXPECT_EQ(Form1->ScoreLabel2->Caption(), "0");
     EXPECT_FALSE(Form5->Visible());
 
@@ -63,7 +63,7 @@ TEST_F(WholeRun, FromTheNamesThroughAWonMatchToStoppen) {
 }
 
 // A school that set the target to 100: the left player estimates every
-// angle exactly and wins after the fifth round, at 100, through the real
+// angle exactly and wins in the round that reaches 100, through the real
 // windows, and the help window says so.
 TEST_F(WholeRun, AMatchToTheTargetASchoolSetEndsThere) {
     GameSettings school;
@@ -79,11 +79,12 @@ TEST_F(WholeRun, AMatchToTheTargetASchoolSetEndsThere) {
 
     Click(Form2->StartButton);
     Settle();
-    for (int round = 1; round <= 5; ++round) {
+    const int exact = Match.Rules.ExactPoints;
+    for (int round = 1; round <= ExactRoundsToWin(Match.Rules); ++round) {
         SCOPED_TRACE(round);
         ASSERT_FALSE(Form5->Visible());
         PlayRoundWonBy(1);
-        EXPECT_EQ(Form1->ScoreLabel1->Caption(), std::to_string(20 * round));
+        EXPECT_EQ(Form1->ScoreLabel1->Caption(), std::to_string(exact * round));
     }
     ASSERT_TRUE(Form5->Visible());
     EXPECT_EQ(Form5->WinnaarLabel->Caption(), "Speler links heeft gewonnen!");

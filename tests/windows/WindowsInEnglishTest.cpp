@@ -124,7 +124,9 @@ TEST_F(WindowsInEnglish, FitAtTheSmallestAndALargeScreenAsTheDutchOnesDo) {
     }
 }
 
-// The windows in English as the players meet them, with the default names.
+// The windows in English as the players meet them, with the default names;
+// the start window and the board have titles of their own, so that a
+// taskbar tells them apart.
 TEST_F(WindowsInEnglish, SpeakEnglishFromTheNamesToTheWinner) {
     SpokenLanguage english("en");
     StartRunning();
@@ -132,17 +134,24 @@ TEST_F(WindowsInEnglish, SpeakEnglishFromTheNamesToTheWinner) {
     EXPECT_EQ(Form4->Label1->Caption(), "Player 1, your name:");
     EXPECT_EQ(Form4->Edit1->Text(), "Left player");
     ConfirmNames();
+    EXPECT_EQ(Form2->Caption(), " Tarvek Angle Estimation");
+    EXPECT_EQ(Form1->Caption(), " Tarvek Game Board");
     EXPECT_EQ(Form2->StartButton->Caption(), "Start");
     EXPECT_EQ(Form2->StopButton->Caption(), "Quit");
-    EXPECT_EQ(Form3->Memo1->Lines()[12], "The first player to reach 250 points wins!");
+    EXPECT_EQ(Form3->Memo1->Lines()[12],
+        "The first player to reach " + std::to_string(Match.Rules.Target) + " points wins!");
     EXPECT_EQ(Form3->Button1->Caption(), "Close");
     Click(Form2->StartButton);
     Settle();
     PlayRoundWonBy(2);
     EXPECT_EQ(Form1->Label12->Caption(), "Measured:");
-    EXPECT_EQ(Form1->Volgendebutton->Caption(), "next");
+    EXPECT_EQ(Form1->Label13->Caption(), "Estimated:");
+    EXPECT_EQ(Form1->Volgendebutton->Caption(), "Next");
     EXPECT_EQ(Form1->Button1->Caption(), "&Stop");
-    EXPECT_EQ(WidgetOf(*Form1->Edit2).accessibleName().toStdString(), "Estimate of Right player");
+    EXPECT_EQ(Form1->waarschuwinglabel->Caption(), "Please enter an angle from 1° to 180°!");
+    EXPECT_EQ(WidgetOf(*Form1->Edit2).accessibleName().toStdString(), "Right player's estimate");
+    EXPECT_EQ(WidgetOf(*Form1->ScoreLabel2).accessibleDescription().toStdString(),
+        "Right player's points");
     Match.Scores = {0, Match.Rules.Target};
     PlayRoundWonBy(2);
     ASSERT_TRUE(Form5->Visible());

@@ -8,6 +8,10 @@ class QWidget;
 // Runs once; every window's constructor calls it.
 void InstallAccessibility();
 
+// The widget draws an up-down's two arrows, which a screen reader finds as
+// two buttons in a group.
+void MarkAsArrows(QWidget& widget);
+
 // A screen reader keeps the states it once read of an object, and Qt tells
 // it when an object starts showing but not that it became visible: an
 // object first read while hidden (a label shown later, any control of a
