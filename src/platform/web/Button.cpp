@@ -46,6 +46,12 @@ char AcceleratorOf(const std::string& caption) {
 }
 
 bool PressByAccelerator(TForm& form, char letter) {
+    for (const auto& [key, action] : static_cast<TForm::Peer&>(form.GetPeer()).Shortcuts) {
+        if (key == letter) {
+            Fire(action);
+            return true;
+        }
+    }
     for (TControl* control : form.Controls()) {
         auto* button = dynamic_cast<TButton*>(control);
         if (button && button->CanFocus() && AcceleratorOf(button->Caption()) == letter) {

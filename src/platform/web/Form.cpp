@@ -7,6 +7,7 @@
 #include "platform/web/WebApplication.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace {
 
@@ -181,6 +182,17 @@ void TForm::Show() {
     TWindowKeeper::Installed().FormBroughtToFront(*this);
     ReportInputAcceptance();
     FocusWindowInUse();
+}
+
+// The page passes on Alt+letter only, which is all the game asks for.
+void TForm::AddShortcut(const std::string& keys, std::function<void()> action) {
+    const std::string alt = "Alt+";
+    if (keys.size() != alt.size() + 1 || !keys.starts_with(alt))
+        throw std::invalid_argument("the page knows no shortcut " + keys);
+    char letter = keys.back();
+    if (letter >= 'a' && letter <= 'z')
+        letter = static_cast<char>(letter - 'a' + 'A');
+    FormPeer(*this).Shortcuts.emplace_back(letter, std::move(action));
 }
 
 // The page stacks its windows itself, the window in use in front, so the

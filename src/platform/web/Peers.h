@@ -6,8 +6,10 @@
 #include "platform/web/Page.h"
 #include "platform/web/Pixels.h"
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 // On the web a control's peer is an element of the page, placed in its
@@ -107,6 +109,9 @@ struct TForm::Peer : TControl::Peer {
     Page::Node Glass;
     std::string Caption;
     std::vector<TControl*> TabOrder;
+    // Actions on Alt+letter, the letter as a capital; the page passes on
+    // no other key combination.
+    std::vector<std::pair<char, std::function<void()>>> Shortcuts;
     // The canvas's pixels, while the canvas has been used.
     TCanvas::Peer* Drawing = nullptr;
 };

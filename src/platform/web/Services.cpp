@@ -178,6 +178,11 @@ void MarkAsDialog(TForm& window) {
     Page::SetAttribute(window.GetPeer().Element, "role", "dialog");
 }
 
+// Hidden from screen readers, shown as it is.
+void MarkAsDecoration(TControl& control) {
+    Page::SetAttribute(control.GetPeer().Element, "aria-hidden", "true");
+}
+
 // The page's live region reads each sentence out as it comes.
 void Announce(TForm&, const std::string& text) {
     Page::Announce(text);
