@@ -328,11 +328,48 @@ export async function typeEstimate(page, estimate) {
   await press(page, 'Enter');
 }
 
-// One player's line of a round's outcome as the board says it.
-export function outcomeOf(sentence, player) {
-  const m = new RegExp(`${player}: gemeten (\\d+) [^,]*, geschat (\\d+) [^,]*, verschil (\\d+) [^,]*, (\\d+) [^,]*, totaal (\\d+)\\.`)
-    .exec(sentence);
-  return m && { angle: +m[1], estimate: +m[2], difference: +m[3], points: +m[4], total: +m[5] };
+// A round's outcome as the board says it again on Alt+H, in full: "De hoek
+// was 122 graden. Anna schatte 90 graden, verschil 32 graden, 0 punten,
+// totaal 0. Bram schatte ...".
+export function outcomeOf(detail, player) {
+  const angle = /De hoek was (\d+) gra+d/.exec(detail);
+  const m = new RegExp(`${player} schatte (\\d+) gra+d\\w*, verschil (\\d+) gra+d\\w*, (\\d+) punt\\w*, totaal (\\d+)\\.`)
+    .exec(detail);
+  return angle && m && { angle: +angle[1], estimate: +m[1], difference: +m[2], points: +m[3], total: +m[4] };
+}
+
+// One player's points and total in the short outcome said as soon as a
+// round is counted up ("Anna 20 punten, totaal 20. Bram ...").
+function summaryOf(summary, player) {
+  const m = new RegExp(`${player} (\\d+) punt\\w*, totaal (\\d+)`).exec(summary);
+  return m && { points: +m[1], total: +m[2] };
+}
+
+// Waits for a round's short outcome, then, unless the match is decided and
+// the winner window is up, asks for it again in full with Alt+H, as a
+// player who missed it would. Returns each player's points and total, and
+// from the full outcome the angle, the estimate and the difference.
+export async function awaitOutcome(page, players, from, waitMs = 40_000) {
+  const summaryFound = ([start, names]) => window.__t.said.slice(start)
+    .find((s) => names.every((n) => new RegExp(`${n} \\d+ punt\\w*, totaal \\d+`).test(s)));
+  await waitFor(page, 'the round is measured and counted up, and its outcome said', summaryFound, [from, players], waitMs);
+  const summary = await page.evaluate(summaryFound, [from, players]);
+  const outcome = Object.fromEntries(players.map((p) => [p, summaryOf(summary, p)]));
+  if (await page.evaluate(() => window.__t.shown('winner'))) return outcome;
+  const before = await page.evaluate(() => window.__t.said.length);
+  await page.keyboard.down('Alt');
+  await page.keyboard.press('h');
+  await page.keyboard.up('Alt');
+  await waitFor(page, 'Alt+H says the round again in full',
+    (start) => window.__t.said.slice(start).some((s) => s.startsWith('De hoek was')), before);
+  const detail = await page.evaluate((start) => window.__t.said.slice(start).find((s) => s.startsWith('De hoek was')), before);
+  for (const p of players) {
+    const full = outcomeOf(detail, p);
+    check(full && full.total === outcome[p].total && full.points === outcome[p].points,
+      `${p}: the full outcome agrees with the short one (${full ? `${full.points} points, total ${full.total}` : `not found in "${detail}"`})`);
+    Object.assign(outcome[p], full);
+  }
+  return outcome;
 }
 
 // A round by keyboard: Enter on the board's round button (which has the
@@ -350,13 +387,7 @@ export async function playRound(page, estimates, { sweepSeconds = 40 } = {}) {
     const player = players.find((n) => focused === `Schatting van ${n}`);
     await typeEstimate(page, estimates[player]);
   }
-  await waitFor(page, 'the round is measured and counted up, and its outcome said',
-    ([from, names]) => window.__t.said.slice(from).some((s) => names.every((n) => s.includes(`${n}: gemeten`))),
-    [before, players], sweepSeconds * 1000);
-  const sentence = await page.evaluate(
-    ([from, names]) => window.__t.said.slice(from).find((s) => names.every((n) => s.includes(`${n}: gemeten`))),
-    [before, players]);
-  return Object.fromEntries(players.map((p) => [p, outcomeOf(sentence, p)]));
+  return awaitOutcome(page, players, before, sweepSeconds * 1000);
 }
 
 // Presses the focused button by keyboard after moving the keyboard to it

@@ -25,16 +25,21 @@ await run('a whole match by keyboard to its winner', 200, async ({ launch }) => 
   for (let n = 2; n <= 12; n++) {
     const far = angle <= 90 ? 180 : 1;
     round = await playRound(page, { Anna: angle, Bram: far });
-    check(round.Anna.angle === angle && round.Anna.difference === 0 && round.Anna.total > totals.Anna,
+    const decided = await page.evaluate(() => window.__t.shown('winner'));
+    // The deciding round's outcome is heard in short: the winner window is up.
+    check((decided || (round.Anna.angle === angle && round.Anna.difference === 0)) && round.Anna.total > totals.Anna,
       `round ${n}: Anna exact (${round.Anna.points} points, total ${round.Anna.total}), Bram ${far} (total ${round.Bram.total})`);
     check(round.Bram.total === totals.Bram + round.Bram.points, 'Bram\'s total adds his points');
     totals = { Anna: round.Anna.total, Bram: round.Bram.total };
-    if (await page.evaluate(() => window.__t.shown('winner'))) break;
+    if (decided) break;
   }
   check(totals.Anna >= 50, `Anna reached the target of 50 with ${totals.Anna}`);
   await expectInFront(page, 'winner');
   await waitFor(page, 'the winner window names Anna', () => /Anna/.test(window.__t.text('winner')));
-  await waitFor(page, 'the winner is said', () => window.__t.said.some((s) => s.includes('Anna heeft gewonnen')));
+  // The dialog itself tells a screen reader who won, once, as it opens.
+  await waitFor(page, 'the winner dialog tells who won', () => /Anna heeft gewonnen/.test(window.__t.text('winner')));
+  check(await page.evaluate(() => window.__t.said.filter((s) => s.includes('heeft gewonnen')).length <= 1),
+    'the winner is not said more than once');
   const winnerTree = await accessibilityOutline(page, 'a11y-winner');
   check(winnerTree.some((l) => /dialog "Winnaar"/.test(l)), 'a screen reader finds the winner window as the dialog "Winnaar"');
   note(`winner window: "${(await page.evaluate(() => window.__t.text('winner'))).replace(/\s+/g, ' ').trim()}"`);

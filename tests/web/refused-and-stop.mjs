@@ -4,7 +4,7 @@ import {
   check, expectNoProblems, control, controlIn, enterNames, expectHidden, expectInFront, open, press, run, serve, startMatch, typeEstimate, waitFor,
 } from './harness.mjs';
 
-const refusal = 'Hoek van 1 tot en met 180 graden invullen a.u.b.!';
+const refusal = 'Vul een hoek in van 1 tot en met 180 graden';
 
 await run('a refused estimate, and Stop', 90, async ({ launch }) => {
   const server = await serve();
@@ -21,7 +21,7 @@ await run('a refused estimate, and Stop', 90, async ({ launch }) => {
     await waitFor(page, `"${typed}" is refused and the refusal is said`,
       ([from, text]) => window.__t.said.slice(from).some((s) => s.includes(text)), [before, refusal]);
     await waitFor(page, 'the refusal shows on the board',
-      (text) => document.body.innerText.includes(text.slice(0, 20)) || document.body.innerText.includes('invullen a.u.b.'), refusal);
+      () => document.body.innerText.includes('Hoek van 1° t/m 180° invullen a.u.b.!'));
     check(await page.evaluate(() => window.__t.focused()) === 'Schatting van Anna', 'Anna keeps the turn and the keyboard');
   }
   const bram = await control(page, 'Schatting van Bram');

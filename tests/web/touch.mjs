@@ -71,7 +71,7 @@ await run('touch on the arrows and the slider', 90, async ({ launch }) => {
   check(dragged >= 60 && dragged <= 120, `dragging the thumb to the middle puts about 90 in Bram's box (${dragged})`);
   await tap('OK voor de schatting van Bram', 'button');
   await waitFor(page, 'the round is measured and its outcome said',
-    () => window.__t.said.some((s) => s.includes('Bram: gemeten')), undefined, 40_000);
+    () => window.__t.said.some((s) => /Bram \d+ punt\w*, totaal/.test(s)), undefined, 40_000);
   await shot(page, 'touch-1180x820-scored');
   await expectNoProblems(page);
   await server.close();

@@ -127,18 +127,26 @@ await run('a match to its winner in WebKitGTK', 260, async () => {
         await wd.keys(`\uE010\uE003\uE003\uE003${estimates[player]}\uE007`);
       }
       await wd.until('the round is measured, counted up and said',
-        'return window.__t.said.slice(arguments[0]).some((s) => /Anna: gemeten/.test(s) && /Bram: gemeten/.test(s))',
+        'return window.__t.said.slice(arguments[0]).some((s) => /Anna \\d+ punt/.test(s) && /Bram \\d+ punt/.test(s))',
         before, 40_000);
-      const sentence = await wd.js('return window.__t.said.slice(arguments[0]).find((s) => /Bram: gemeten/.test(s))', before);
-      const total = (p) => Number(new RegExp(`${p}: gemeten .*?totaal (\\d+)`).exec(sentence)[1]);
-      return { angle: Number(/Anna: gemeten (\d+)/.exec(sentence)[1]), Anna: total('Anna'), Bram: total('Bram') };
+      const summary = await wd.js('return window.__t.said.slice(arguments[0]).find((s) => /Bram \\d+ punt/.test(s))', before);
+      const total = (p) => Number(new RegExp(`${p} \\d+ punt\\w*, totaal (\\d+)`).exec(summary)[1]);
+      const outcome = { Anna: total('Anna'), Bram: total('Bram') };
+      if (await wd.js('return window.__t.shown("winner")')) return outcome;
+      // The angle from the outcome in full, as Alt+H says it again.
+      const asked = await wd.js('return window.__t.said.length');
+      await wd.keys('\uE00Ah\uE000');
+      await wd.until('Alt+H says the round again in full',
+        'return window.__t.said.slice(arguments[0]).some((s) => s.startsWith("De hoek was"))', asked);
+      const detail = await wd.js('return window.__t.said.slice(arguments[0]).find((s) => s.startsWith("De hoek was"))', asked);
+      return { ...outcome, angle: Number(/De hoek was (\d+)/.exec(detail)[1]) };
     };
     let round = await playRound({ Anna: 90, Bram: 90 });
     const { angle } = round;
     check(angle > 0, `round 1: the angle is ${angle}°`);
     for (let n = 2; n <= 12 && !(await wd.js('return window.__t.shown("winner")')); n++) {
       round = await playRound({ Anna: angle, Bram: angle <= 90 ? 180 : 1 });
-      check(round.angle === angle, `round ${n}: Anna exact, totals ${round.Anna} and ${round.Bram}`);
+      check(round.angle === undefined || round.angle === angle, `round ${n}: Anna exact, totals ${round.Anna} and ${round.Bram}`);
     }
     await inFront('winner');
     await wd.until('the winner window names Anna', 'return /Anna/.test(window.__t.text("winner"))');
