@@ -280,13 +280,20 @@ mergeInto(LibraryManager.library, {
   },
 
   // Draws text on a box of the background colour, both "r,g,b", and copies
-  // the box's RGBA pixels to `pixels` (width * height * 4 bytes).
+  // the box's RGBA pixels to `pixels` (width * height * 4 bytes). One
+  // scratch canvas serves every text: a fresh canvas and its context for
+  // each number of the sweep cost more than the text itself, and it is read
+  // back every time, so the browser keeps it in memory rather than on a GPU.
   tarvek_render_text__deps: ['$TarvekPage'],
   tarvek_render_text: function (font, text, colour, background, width, height, baseline, pixels) {
-    var canvas = document.createElement('canvas');
+    var P = TarvekPage;
+    if (!P.textContext) {
+      P.textContext = document.createElement('canvas').getContext('2d', { willReadFrequently: true });
+    }
+    var context = P.textContext, canvas = context.canvas;
+    // Setting the size, even to the same, clears the canvas and its state.
     canvas.width = width;
     canvas.height = height;
-    var context = canvas.getContext('2d');
     context.fillStyle = 'rgb(' + UTF8ToString(background) + ')';
     context.fillRect(0, 0, width, height);
     context.font = UTF8ToString(font);
@@ -296,7 +303,10 @@ mergeInto(LibraryManager.library, {
     HEAPU8.set(context.getImageData(0, 0, width, height).data, pixels);
   },
 
-  // Copies part of an RGBA buffer (`stride` pixels a row) to a canvas.
+  // Copies part of an RGBA buffer (`stride` pixels a row) to a canvas. The
+  // image handed to the browser spans only the rows that changed: a put
+  // costs with the size of the image it is given, not just of the part it
+  // puts, and one of the whole buffer took twice as long for a small part.
   tarvek_put_pixels__deps: ['$TarvekPage'],
   tarvek_put_pixels: function (id, pixels, stride, rows, x, y, width, height) {
     var canvas = TarvekPage.node(id);
@@ -304,9 +314,10 @@ mergeInto(LibraryManager.library, {
       canvas.width = stride;
       canvas.height = rows;
     }
-    var data = new Uint8ClampedArray(HEAPU8.buffer, pixels, stride * rows * 4);
-    var image = new ImageData(data, stride, rows);
-    canvas.getContext('2d').putImageData(image, 0, 0, x, y, width, height);
+    if (!canvas.tarvekContext) canvas.tarvekContext = canvas.getContext('2d');
+    var data = new Uint8ClampedArray(HEAPU8.buffer, pixels + y * stride * 4, stride * height * 4);
+    var image = new ImageData(data, stride, height);
+    canvas.tarvekContext.putImageData(image, 0, y, x, 0, width, height);
   },
 
   tarvek_beep__deps: ['$TarvekPage'],
