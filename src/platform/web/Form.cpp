@@ -213,12 +213,6 @@ void TForm::Hide() {
     FocusWindowInUse();
 }
 
-// The page stacks every window it shows on top of the others, so a small
-// window is above the one it was opened from already.
-void TForm::StandOver(TForm& owner) {
-    owner_ = &owner;
-}
-
 TCanvas& TForm::Canvas() {
     Peer& peer = FormPeer(*this);
     if (peer.Drawing->Pixels.Width() == 0)
