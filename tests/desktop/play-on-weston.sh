@@ -33,7 +33,26 @@ if [ -z "${TARVEK_WESTON_NAMESPACE:-}" ]; then
     "${namespaces[@]}" true 2>/dev/null || skip "no private namespaces for weston here (unshare needs root)"
     TARVEK_WESTON_NAMESPACE=1 exec "${namespaces[@]}" "$0" "$@"
 fi
+# The source tree and the game may lie in /tmp themselves (a clone made
+# there): each folder of /tmp they are in is carried into the private one,
+# from the shared /tmp, which stays in view at /mnt in these namespaces.
+carried=()
+for path in "$(cd "$(dirname "$0")" && pwd)" "$(cd "$(dirname "$game")" && pwd)" ${SHOTS:+"$SHOTS"}; do
+    case $path in
+    /tmp/?*)
+        top=${path#/tmp/}
+        carried+=("${top%%/*}")
+        ;;
+    esac
+done
+if [ ${#carried[@]} -gt 0 ]; then
+    mount --bind /tmp /mnt || skip "cannot keep the shared /tmp in view for weston"
+fi
 mount -t tmpfs tmpfs /tmp || skip "no private /tmp for weston"
+for top in "${carried[@]}"; do
+    mkdir -p "/tmp/$top"
+    mount --bind "/mnt/$top" "/tmp/$top" || skip "cannot carry /tmp/$top into weston's /tmp"
+done
 
 export LANG=nl_NL.UTF-8
 unset LANGUAGE LC_ALL LC_MESSAGES
