@@ -44,13 +44,15 @@ shot() {
 play() {
     local size=$1 scale=$2 language=$3
     tag="$size${scale:+@$scale}-$language"
+    rm -f "$work/display" # start_screen reads the new screen's number from it
     start_screen "$size" || { echo "Xvfb did not start for $size"; return 1; }
     start_window_manager openbox || { echo "openbox did not start"; return 1; }
     env LANG=nl_NL.UTF-8 ${scale:+QT_SCALE_FACTOR=$scale} \
         FAKETIME="2026-12-16 10:00:00" FAKETIME_DONT_FAKE_MONOTONIC=1 LD_PRELOAD="$faketime_library" \
         "$game" --doel 50 --taal "$language" >"$work/game-$tag.log" 2>&1 &
     game_pid=$!
-    sleep 4
+    wait_for 30 xdotool search --onlyvisible --class tarvek2000 || echo "$tag: no window yet"
+    sleep 2
     press ctrl+a
     xdotool type --delay 40 "$left_name"
     press Return

@@ -5,6 +5,7 @@
 #
 # Usage: play-on-desktop.sh GAME WINDOW_MANAGER WIDTHxHEIGHT SCENARIO
 #   WINDOW_MANAGER: openbox, metacity, xfwm4 or kwin
+#   WIDTHxHEIGHT may end in @SCALE (see below)
 #   SCENARIO: names, help, match, bounds (every window's outer bounds,
 #   and the window in use brought back after a raise of the start window
 #   and after a roll-up), winner (a short match played to its winner,
@@ -18,6 +19,12 @@ export QT_QPA_PLATFORM=xcb
 export LANG=nl_NL.UTF-8
 unset LANGUAGE LC_ALL LC_MESSAGES
 game=$1 wm=$2 size=$3 scenario=$4
+# WIDTHxHEIGHT@SCALE: a screen of that many device pixels, on which the game
+# runs with QT_SCALE_FACTOR=SCALE, as on a 4K board at 200 %.
+if [[ $size == *@* ]]; then
+    export QT_SCALE_FACTOR=${size#*@}
+    size=${size%@*}
+fi
 width=${size%x*}
 height=${size#*x}
 
