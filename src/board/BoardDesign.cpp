@@ -10,6 +10,8 @@
 #include "windows/Design.h"
 
 #include <algorithm>
+#include <array>
+#include <string>
 #include <vector>
 
 TForm1* Form1 = nullptr;
@@ -157,6 +159,11 @@ std::string About(const char* dutch, const std::string& player) {
 } // namespace
 
 void TForm1::NameControlsForPlayers(const std::string& leftName, const std::string& rightName) {
+    // A screen reader's flat review reads the window by rows, each object
+    // by its name: the result captions are named by whose result stands
+    // beside them, so a row with both players' results tells them apart.
+    const std::array<std::array<TLabel*, 3>, 2> captions {
+        {{Label12, Label13, Label14}, {Label15, Label16, Label17}}};
     for (const PlayerSide& side : sides_) {
         const std::string player = side.Number == 1
             ? BoardSpeech::PlayerCalled(1, leftName, rightName)
@@ -170,12 +177,15 @@ void TForm1::NameControlsForPlayers(const std::string& leftName, const std::stri
             About(TrLater("Board", "Schuifbalk voor de schatting van %1"), player));
         side.Ok->SetAccessibleName(About(TrLater("Board", "OK voor de schatting van %1"), player));
         side.Score->SetAccessibleDescription(About(TrLater("Board", "Punten van %1"), player));
-        side.Measured->SetAccessibleDescription(
-            About(TrLater("Board", "Gemeten hoek bij %1"), player));
-        side.Estimated->SetAccessibleDescription(
-            About(TrLater("Board", "Geschatte hoek van %1"), player));
-        side.Difference->SetAccessibleDescription(
-            About(TrLater("Board", "Verschil bij %1"), player));
+        const std::array<TLabel*, 3> values {side.Measured, side.Estimated, side.Difference};
+        const std::array<std::string, 3> whose {
+            About(TrLater("Board", "Gemeten hoek bij %1"), player),
+            About(TrLater("Board", "Geschatte hoek van %1"), player),
+            About(TrLater("Board", "Verschil bij %1"), player)};
+        for (std::size_t row = 0; row < values.size(); ++row) {
+            values[row]->SetAccessibleDescription(whose[row]);
+            captions[side.Number - 1][row]->SetAccessibleName(whose[row]);
+        }
     }
 }
 

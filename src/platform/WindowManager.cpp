@@ -13,7 +13,10 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <map>
+#include <optional>
 #include <thread>
+#include <utility>
 #include <vector>
 #include <xcb/xcb.h>
 
@@ -45,16 +48,37 @@ xcb_connection_t* X11Connection() {
     return x11->connection();
 }
 
-xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
-    const auto cookie
-        = xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name);
-    xcb_atom_t atom = XCB_ATOM_NONE;
-    if (xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr)) {
-        atom = reply->atom;
-        std::free(reply);
+// The atoms this layer uses, asked for all at once: one round trip to the
+// X server instead of one for each.
+struct Atoms {
+    xcb_atom_t FrameExtents, RequestFrameExtents, State, Shaded, Stacking, WorkArea, Supported,
+        SupportingWmCheck, MotifHints;
+
+    explicit Atoms(xcb_connection_t* connection) {
+        const std::array<std::pair<xcb_atom_t*, const char*>, 9> wanted {{
+            {&FrameExtents, "_NET_FRAME_EXTENTS"},
+            {&RequestFrameExtents, "_NET_REQUEST_FRAME_EXTENTS"},
+            {&State, "_NET_WM_STATE"},
+            {&Shaded, "_NET_WM_STATE_SHADED"},
+            {&Stacking, "_NET_CLIENT_LIST_STACKING"},
+            {&WorkArea, "_NET_WORKAREA"},
+            {&Supported, "_NET_SUPPORTED"},
+            {&SupportingWmCheck, "_NET_SUPPORTING_WM_CHECK"},
+            {&MotifHints, "_MOTIF_WM_HINTS"},
+        }};
+        std::array<xcb_intern_atom_cookie_t, wanted.size()> cookies {};
+        for (std::size_t i = 0; i < wanted.size(); ++i)
+            cookies[i] = xcb_intern_atom(connection, 0,
+                static_cast<std::uint16_t>(std::strlen(wanted[i].second)), wanted[i].second);
+        for (std::size_t i = 0; i < wanted.size(); ++i) {
+            *wanted[i].first = XCB_ATOM_NONE;
+            if (auto* reply = xcb_intern_atom_reply(connection, cookies[i], nullptr)) {
+                *wanted[i].first = reply->atom;
+                std::free(reply);
+            }
+        }
     }
-    return atom;
-}
+};
 
 // Up to `count` 32-bit values of a window property.
 std::vector<std::uint32_t> Property(
@@ -103,12 +127,9 @@ std::array<std::uint32_t, 5> MotifHints(TitleBarButtons buttons, bool sizeable) 
 class X11WindowManager final : public TWindowManager, public QAbstractNativeEventFilter {
 public:
     explicit X11WindowManager(xcb_connection_t* connection)
-        : connection_(connection), root_(RootWindow(connection)),
-          frameExtents_(Atom(connection, "_NET_FRAME_EXTENTS")),
-          state_(Atom(connection, "_NET_WM_STATE")),
-          shaded_(Atom(connection, "_NET_WM_STATE_SHADED")),
-          stacking_(Atom(connection, "_NET_CLIENT_LIST_STACKING")),
-          workArea_(Atom(connection, "_NET_WORKAREA")) { }
+        : connection_(connection), root_(RootWindow(connection)), atoms_(connection),
+          frameExtents_(atoms_.FrameExtents), state_(atoms_.State), shaded_(atoms_.Shaded),
+          stacking_(atoms_.Stacking), workArea_(atoms_.WorkArea) { }
 
     ~X11WindowManager() override {
         if (qApp)
@@ -119,13 +140,13 @@ public:
         const auto id = static_cast<xcb_window_t>(window.internalWinId());
         if (!id)
             return {};
-        return Margins(Property(connection_, id, frameExtents_, 4), window);
+        return Margins(FrameExtents(id), window);
     }
 
     QMargins AskFrame(const QWidget& window) override {
-        const xcb_atom_t request = Atom(connection_, "_NET_REQUEST_FRAME_EXTENTS");
+        const xcb_atom_t request = atoms_.RequestFrameExtents;
         const std::vector<std::uint32_t> supported
-            = Property(connection_, root_, Atom(connection_, "_NET_SUPPORTED"), 1024);
+            = Property(connection_, root_, atoms_.Supported, 1024);
         if (std::find(supported.begin(), supported.end(), request) == supported.end())
             return {};
 
@@ -138,8 +159,11 @@ public:
         const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(1);
         while (std::chrono::steady_clock::now() < giveUp) {
             const std::vector<std::uint32_t> frame = Property(connection_, id, frameExtents_, 4);
-            if (frame.size() == 4)
+            if (frame.size() == 4) {
+                if (following_)
+                    frames_[id] = frame;
                 return Margins(frame, window);
+            }
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         return {};
@@ -147,7 +171,7 @@ public:
 
     void RequestTitleBarButtons(
         const QWidget& window, TitleBarButtons buttons, bool sizeable) override {
-        static const xcb_atom_t atom = Atom(connection_, "_MOTIF_WM_HINTS");
+        const xcb_atom_t atom = atoms_.MotifHints;
         if (atom == XCB_ATOM_NONE)
             return;
         const std::array<std::uint32_t, 5> hints = MotifHints(buttons, sizeable);
@@ -200,7 +224,7 @@ public:
     // Qt reads the same property, for the current desktop.
     std::optional<QRect> WorkArea() const override {
         const QScreen* screen = QGuiApplication::primaryScreen();
-        if (!screen || Property(connection_, root_, workArea_, 4).size() < 4)
+        if (!screen || !WorkAreaSet())
             return std::nullopt;
         return screen->availableGeometry();
     }
@@ -230,7 +254,11 @@ public:
         if (notify->window == root_) {
             if (notify->atom == stacking_)
                 Tell(nullptr, TChange::Stacking);
+            if (notify->atom == workArea_)
+                workAreaSet_.reset();
         } else if (notify->atom == frameExtents_ || notify->atom == state_) {
+            if (notify->atom == frameExtents_)
+                frames_.erase(notify->window);
             if (QWidget* window = QWidget::find(notify->window); window && window->isWindow())
                 Tell(window, notify->atom == state_ ? TChange::State : TChange::Frame);
         }
@@ -253,15 +281,38 @@ private:
         return QMargins(side(frame[0]), side(frame[2]), side(frame[1]), side(frame[3]));
     }
 
+    // A window's frame as the window manager set it, kept like the work
+    // area below until the window manager changes it: the windows' layout
+    // asks for each window's frame several times before the first is shown.
+    std::vector<std::uint32_t> FrameExtents(xcb_window_t id) const {
+        if (!following_)
+            return Property(connection_, id, frameExtents_, 4);
+        auto known = frames_.find(id);
+        if (known == frames_.end())
+            known = frames_.emplace(id, Property(connection_, id, frameExtents_, 4)).first;
+        return known->second;
+    }
+
+    // Whether the desktop sets a work area. Laying out the windows asks
+    // dozens of times before the first is shown, each a round trip to the X
+    // server: while the root window's changes are followed, the answer is
+    // kept until the property changes, as Qt keeps the area itself.
+    bool WorkAreaSet() const {
+        if (following_ && workAreaSet_)
+            return *workAreaSet_;
+        const bool set = Property(connection_, root_, workArea_, 4).size() >= 4;
+        if (following_)
+            workAreaSet_ = set;
+        return set;
+    }
+
     // A window manager runs (with none, nothing reads the property) and
     // tells no stacking order.
     bool WindowManagerKeepsNoStackingList() const {
-        static const xcb_atom_t check = Atom(connection_, "_NET_SUPPORTING_WM_CHECK");
-        static const xcb_atom_t supportedAtom = Atom(connection_, "_NET_SUPPORTED");
-        if (Property(connection_, root_, check, 1).empty())
+        if (Property(connection_, root_, atoms_.SupportingWmCheck, 1).empty())
             return false;
         const std::vector<std::uint32_t> supported
-            = Property(connection_, root_, supportedAtom, 1024);
+            = Property(connection_, root_, atoms_.Supported, 1024);
         return std::find(supported.begin(), supported.end(), stacking_) == supported.end();
     }
 
@@ -281,12 +332,15 @@ private:
 
     xcb_connection_t* connection_;
     xcb_window_t root_;
+    Atoms atoms_;
     xcb_atom_t frameExtents_;
     xcb_atom_t state_;
     xcb_atom_t shaded_;
     xcb_atom_t stacking_;
     xcb_atom_t workArea_;
     bool following_ = false;
+    mutable std::optional<bool> workAreaSet_;
+    mutable std::map<xcb_window_t, std::vector<std::uint32_t>> frames_;
 };
 
 TWindowManager* Installed = nullptr;

@@ -90,3 +90,25 @@ probe_framed() {
 probe_gone() {
     ! stacking | grep -qiw "$(printf '0x%x' "${probe_id:-0}")"
 }
+
+# The winner scenarios' match, to 50 with every round's angle 113 degrees
+# (the clock held still): player 1, exact each time, wins in the third
+# round. In round 1 player 1 estimates first, then the opening player
+# alternates. A command given is run while the second round's protractor
+# sweeps. Uses the script's press and type_estimate.
+play_rounds_to_winner() {
+    local sweep_began
+    press Return # Start
+    type_estimate 113
+    type_estimate 50
+    sleep 16 # the sweep and the count-up
+    press Return # volgende
+    type_estimate 50
+    type_estimate 113
+    sweep_began=$SECONDS
+    "$@"
+    sleep $((16 - (SECONDS - sweep_began) > 0 ? 16 - (SECONDS - sweep_began) : 0))
+    press Return
+    type_estimate 113
+    type_estimate 50
+}

@@ -387,23 +387,9 @@ winner)
     open_and_close_help
     click_in "$start_window" 749 484 # Beginnen
     expect_in_front "$board"
-    # Every round's angle is 113 degrees: player 1 is exact each time and
-    # wins in the third round. Round 1 player 1 estimates first, then the
-    # opening player alternates.
-    press Return # Start
-    type_estimate 113
-    type_estimate 50
-    sleep 16 # the sweep and the count-up
-    press Return # volgende
-    type_estimate 50
-    type_estimate 113
-    # While the protractor sweeps: the round goes on and ends as before.
-    sweep_began=$SECONDS
-    disturb "$board"
-    sleep $((16 - (SECONDS - sweep_began) > 0 ? 16 - (SECONDS - sweep_began) : 0))
-    press Return
-    type_estimate 113
-    type_estimate 50
+    # Disturbed while the protractor sweeps: the round goes on and ends as
+    # before.
+    play_rounds_to_winner disturb "$board"
     wait_for 20 visible "$winner_window"
     visible "$winner_window" || fail "no winner after three rounds"
     expect_in_front "$winner_window"

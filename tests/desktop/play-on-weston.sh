@@ -7,8 +7,9 @@
 #
 # Usage: play-on-weston.sh GAME native|xwayland WIDTHxHEIGHT SCENARIO
 #   native: the game on Wayland itself; xwayland: on weston's X server
-#   SCENARIO: names (a click behind the name entry) or help (a click behind
-#   the help window)
+#   SCENARIO: names (a click behind the name entry), help (a click behind
+#   the help window) or winner (a short match played by keyboard to its
+#   winner, with a click on the board behind the winner window)
 # Exits 77 (skipped), saying why, where weston cannot be started.
 set -u
 game=$1 mode=$2 size=$3 scenario=$4
@@ -19,6 +20,19 @@ skip() {
     echo "SKIPPED: $*"
     exit 77
 }
+
+# The winner scenario plays a match whose every round draws the same angle:
+# the game seeds its generator from the time of day, which libfaketime holds
+# still (the timers run on the monotonic clock, which goes on).
+game_args=()
+faked_time=()
+if [ "$scenario" = winner ]; then
+    faketime_library=/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1
+    [ -e "$faketime_library" ] || skip "$faketime_library is missing (Debian package faketime)"
+    faked_time=(FAKETIME="2026-12-16 10:00:00" FAKETIME_DONT_FAKE_MONOTONIC=1 LD_PRELOAD="$faketime_library")
+    # Three exact estimates reach the target.
+    game_args=(--doel 50)
+fi
 
 # weston starts its X server from display :0 upwards and makes its sockets
 # in /tmp: it runs in namespaces of its own (mounts, network for the X
@@ -59,6 +73,8 @@ unset LANGUAGE LC_ALL LC_MESSAGES
 name_entry=" Vul je naam in en druk op ENTER"
 start_window=" Tarvek Schatten"
 help_window=" Tarvek - Help"
+board=" Tarvek schatten"
+winner_window=" Winnaar"
 
 source "$(dirname "$0")/common.sh"
 export XDG_CONFIG_HOME="$work/config" XDG_CONFIG_DIRS="$work/config-dirs"
@@ -121,7 +137,7 @@ else
     game_env=(QT_QPA_PLATFORM=wayland)
 fi
 
-env "${game_env[@]}" "$game" >"$work/game.log" 2>&1 &
+env "${game_env[@]}" "${faked_time[@]}" "$game" "${game_args[@]}" >"$work/game.log" 2>&1 &
 game_pid=$!
 pids+=($game_pid)
 wait_for 30 visible "$name_entry" || fail "the name entry window did not appear"
@@ -192,6 +208,37 @@ help)
     press Return # Sluiten has the focus
     wait_for 3 hidden "$help_window" || fail "Enter after the click did not close the help window"
     expect_in_front "$start_window"
+    ;;
+winner)
+    type_estimate() {
+        xdotool type --delay 50 "$1"
+        press Return
+    }
+    press Return
+    press Return
+    wait_for 3 hidden "$name_entry" || fail "Enter, Enter did not take the names"
+    expect_in_front "$start_window"
+    # weston hands the keyboard to the start window some moment after the
+    # name entry has gone (see open_help); Beginnen has the focus.
+    sleep 1
+    press Return
+    expect_in_front "$board"
+    play_rounds_to_winner
+    wait_for 20 visible "$winner_window" || fail "no winner after three rounds"
+    expect_in_front "$winner_window"
+    shot winner
+    # A corner of the board, which covers the screen behind the winner.
+    click_at 40 $((height - 40))
+    shot after-click
+    expect_in_front "$winner_window"
+    press Return # OK
+    wait_for 3 hidden "$winner_window" || fail "Enter after the click did not close the winner window"
+    # OK shows the start window over the board, which stays usable behind
+    # it. weston lets no program raise a window it already shows, so here
+    # the start window stays behind the usable board (a known gap: under a
+    # window manager it comes in front).
+    visible "$start_window" || fail "the start window is not shown after the winner"
+    visible "$board" || fail "the board is not shown after the winner"
     ;;
 *) fail "unknown scenario" ;;
 esac

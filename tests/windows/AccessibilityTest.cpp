@@ -611,6 +611,83 @@ TEST_F(Spoken, TheTreeHoldsNoDecorationEmptyLabelOrSpentSentence) {
     expectOnlyWhatIsRead("after the match");
 }
 
+// The window as a screen reader's flat review reads it: the names of the
+// objects that show, by rows. Two objects share a row where their extents
+// overlap and their middles lie within 5 pixels (as Orca clusters them),
+// and a row reads left to right.
+std::vector<std::string> FlatReviewRows(QWidget& window) {
+    struct Zone {
+        QRect Bounds;
+        QString Name;
+    };
+    std::vector<Zone> zones;
+    std::vector<QAccessibleInterface*> open {QAccessible::queryAccessibleInterface(&window)};
+    while (!open.empty()) {
+        QAccessibleInterface* node = open.back();
+        open.pop_back();
+        for (int i = 0; i < node->childCount(); ++i) {
+            QAccessibleInterface* child = node->child(i);
+            if (!child || child->state().invisible)
+                continue;
+            if (const QString name = child->text(QAccessible::Name); !name.trimmed().isEmpty())
+                zones.push_back({child->rect(), name.trimmed()});
+            open.push_back(child);
+        }
+    }
+    std::sort(zones.begin(), zones.end(),
+        [](const Zone& a, const Zone& b) { return a.Bounds.top() < b.Bounds.top(); });
+    const auto sameRow = [](const QRect& a, const QRect& b) {
+        const int overlap = std::min(a.bottom(), b.bottom()) - std::max(a.top(), b.top());
+        return overlap >= 0 && std::abs(a.center().y() - b.center().y()) <= 5;
+    };
+    std::vector<std::vector<Zone>> rows;
+    for (const Zone& zone : zones) {
+        if (rows.empty() || !sameRow(rows.back().back().Bounds, zone.Bounds))
+            rows.emplace_back();
+        rows.back().push_back(zone);
+    }
+    std::vector<std::string> read;
+    for (std::vector<Zone>& row : rows) {
+        std::sort(row.begin(), row.end(),
+            [](const Zone& a, const Zone& b) { return a.Bounds.left() < b.Bounds.left(); });
+        QStringList names;
+        for (const Zone& zone : row)
+            names << zone.Name;
+        read.push_back(names.join(' ').toStdString());
+    }
+    return read;
+}
+
+// Flat review reads both players' result lines as one row: each result
+// comes after a caption that names whose it is.
+TEST_F(Spoken, FlatReviewReadsEachResultRowWithThePlayersNames) {
+    StartOnBoard();
+    PlayRoundWonBy(1);
+    const std::vector<std::string> rows = FlatReviewRows(WidgetOf(*Form1));
+    std::string all;
+    for (const std::string& row : rows)
+        all += "\n  " + row;
+    const struct {
+        TLabel* PlayerSide::*Value;
+        const char* Caption;
+    } cases[] = {
+        {&PlayerSide::Measured, "Gemeten hoek bij"},
+        {&PlayerSide::Estimated, "Geschatte hoek van"},
+        {&PlayerSide::Difference, "Verschil bij"},
+    };
+    for (const auto& c : cases) {
+        const auto value = [&](std::uint8_t player) {
+            return QString::fromStdString((Form1->Side(player).*c.Value)->Caption())
+                .trimmed()
+                .toStdString();
+        };
+        const std::string expected
+            = std::string(c.Caption) + " Anna " + value(1) + " " + c.Caption + " Bram " + value(2);
+        EXPECT_NE(std::find(rows.begin(), rows.end(), expected), rows.end())
+            << "no row reads: " << expected << "; the rows:" << all;
+    }
+}
+
 // Each estimate box's arrows are two buttons a screen reader can name and
 // press, in a group named for the player that also steps as a whole. They
 // work only while the box is open.

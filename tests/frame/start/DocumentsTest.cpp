@@ -33,22 +33,16 @@ QString WithRules(QString sentence) {
         .replace("{estimates}", range(rules.SmallestEstimate, rules.LargestEstimate, to));
 }
 
-// The documents a user reads tell the rules the game plays by: the README
-// as written, the manual pages, the software-centre description and the
-// package's description as the build makes them. A changed default that a
-// document still tells the old way fails here, naming the sentence.
+// The documents the build makes tell the rules the game plays by: the
+// manual pages, the software-centre description and the package's
+// description. A changed default that a document still tells the old way
+// fails here, naming the sentence.
 TEST(Documents, TellTheRulesDefaults) {
     const QString built = TARVEK_BUILD_DIR;
     const struct {
         QString Document;
         std::vector<const char*> Sentences;
     } documents[] = {
-        {TARVEK_README,
-            {"estimate scores more: {exact} points minus the difference when it is under {exact} "
-             "degrees.",
-                "The first player to reach {target} points wins",
-                "Plays to N points instead of {target}: a whole number from {lowest} to {highest}",
-                "the game as it always was: {target} points, sound on."}},
         {built + "/data/share/man/man6/tarvek2000.6",
             {"The board draws an angle of {angles} degrees.",
                 "an estimate from {estimates} degrees",
@@ -73,6 +67,21 @@ TEST(Documents, TellTheRulesDefaults) {
             EXPECT_TRUE(text.contains(WithRules(QString::fromUtf8(sentence))))
                 << "does not say: " << WithRules(QString::fromUtf8(sentence)).toStdString();
     }
+}
+
+// The README is written by hand, so it writes none of the rules' numbers,
+// which would go stale with the next default: it sends the reader to
+// `--help` and the manual page, which the build fills in from MatchRules.
+TEST(Documents, ReadmeLeavesTheRulesNumbersToTheProgram) {
+    const QString readme = Text(TARVEK_README);
+    for (const char* pointer : {"`tarvek2000 --help` tells the target in force",
+             "the manual page (`man tarvek2000`) the points"})
+        EXPECT_TRUE(readme.contains(QString::fromUtf8(pointer))) << "does not say: " << pointer;
+    // Where a rule's number would stand in a sentence about the rules.
+    const QRegularExpression ruleNumber(
+        "(scores more|reach|instead of|always was|whole number from|points minus)\\W+\\d+");
+    for (auto found = ruleNumber.globalMatch(readme); found.hasNext();)
+        ADD_FAILURE() << "writes a rule's number: " << found.next().captured().toStdString();
 }
 
 } // namespace
