@@ -234,6 +234,8 @@ void TForm1::FormCreate() {
         {Button1, WidthLeftTopHeight},
     };
     ApplyScaleTable(table, Scale);
+    for (TTrackBar* slider : {TrackBar1, TrackBar2})
+        slider->SetTickWidth(DesignLineThickness());
     if (LayoutBeyondDesigned())
         GrowInputsWithLayout();
 

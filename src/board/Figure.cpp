@@ -32,6 +32,10 @@ long double LegFraction(long double factor) {
     return factor * static_cast<long double>(Match.LegLength);
 }
 
+void UseDesignLine(TCanvas& canvas) {
+    canvas.Pen.Width = DesignLineWidth(canvas.PixelRatio());
+}
+
 void MoveTo(TCanvas& canvas, CanvasPoint point) {
     canvas.MoveTo(point.X, point.Y);
 }
@@ -116,10 +120,11 @@ DrawnFigure& LastDrawnFigure() {
     return drawn;
 }
 
-// Whether the stroke's rectangle, both end points included, meets the damage.
-bool Touches(const TRect& damage, CanvasPoint from, CanvasPoint to) {
-    const TRect stroke {std::min(from.X, to.X), std::min(from.Y, to.Y), std::max(from.X, to.X) + 1,
-        std::max(from.Y, to.Y) + 1};
+// Whether the stroke's rectangle, both end points included and widened by
+// the pen's reach, meets the damage.
+bool Touches(const TRect& damage, int reach, CanvasPoint from, CanvasPoint to) {
+    const TRect stroke {std::min(from.X, to.X) - reach, std::min(from.Y, to.Y) - reach,
+        std::max(from.X, to.X) + 1 + reach, std::max(from.Y, to.Y) + 1 + reach};
     return !damage.Empty() && stroke.Left < damage.Right && damage.Left < stroke.Right
         && stroke.Top < damage.Bottom && damage.Top < stroke.Bottom;
 }
@@ -135,23 +140,24 @@ void DrawAngle() {
     TCanvas& canvas = Form1->Canvas();
     if (!Match.GameActive)
         return;
+    UseDesignLine(canvas);
     const FigurePoints& points = PointsOfFigure();
     const DrawnFigure now {&canvas, points.Generation, canvas.Pen.Width, canvas.Pen.Style};
-    // A wider pen reaches past a stroke's own rectangle: drawn whole.
-    const bool whole = LastDrawnFigure() != now || canvas.Pen.Width > 1;
+    const bool whole = LastDrawnFigure() != now;
     const TRect damage = canvas.Damage();
+    const int reach = canvas.PenReach();
     canvas.Pen.Color = clRed;
     bool fanTouched = false;
     for (const CanvasPoint& end : points.RayEnds) {
-        if (whole || Touches(damage, Vertex(), end)) {
+        if (whole || Touches(damage, reach, Vertex(), end)) {
             MoveTo(canvas, Vertex());
             LineTo(canvas, end);
             fanTouched = true;
         }
     }
     canvas.Pen.Color = clNavy;
-    if (fanTouched || Touches(damage, points.FirstTip, Vertex())
-        || Touches(damage, Vertex(), points.SecondTip))
+    if (fanTouched || Touches(damage, reach, points.FirstTip, Vertex())
+        || Touches(damage, reach, Vertex(), points.SecondTip))
         DrawLegs(canvas);
     else
         MoveTo(canvas, points.SecondTip);
@@ -163,7 +169,7 @@ void EraseBoard() {
     TCanvas& canvas = Form1->Canvas();
     if (!Match.GameActive)
         return;
-    canvas.Pen.Width = 1;
+    UseDesignLine(canvas);
     canvas.Pen.Color = clBtnFace;
     DrawFan(canvas);
     DrawLegs(canvas);

@@ -39,5 +39,9 @@ CanvasPoint PointAt(long double degrees, long double distance);
 // sine or cosine, which decides the last bit of some points.
 long double LegFraction(long double factor);
 
+// The figure and the protractor are drawn, and erased, with lines as wide
+// as the designs' (DesignLineWidth).
+void UseDesignLine(TCanvas& canvas);
+
 void MoveTo(TCanvas& canvas, CanvasPoint point);
 void LineTo(TCanvas& canvas, CanvasPoint point);

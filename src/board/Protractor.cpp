@@ -61,6 +61,7 @@ CanvasPoint DrawStep(TCanvas& canvas, Timetable& timetable, std::int32_t k, std:
     const Heading halfway = HeldHeadingOf(d - 0.5L);
     const Heading heading = HeldHeadingOf(d);
     const long double radius = LegFraction(1.0L);
+    UseDesignLine(canvas);
     canvas.Pen.Color = clRed;
     MoveTo(canvas, arcEnd);
     LineTo(canvas, PointAt(halfway, radius));

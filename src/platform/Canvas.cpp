@@ -1,5 +1,6 @@
 #include "platform/Canvas.h"
 
+#include "platform/Stroke.h"
 #include "platform/qt/QtGraphics.h"
 #include "platform/qt/Widgets.h"
 
@@ -9,7 +10,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
 #include <limits>
 
 TCanvas::TCanvas(std::unique_ptr<Peer> pixels) : peer_(std::move(pixels)) {
@@ -18,60 +18,22 @@ TCanvas::TCanvas(std::unique_ptr<Peer> pixels) : peer_(std::move(pixels)) {
 
 TCanvas::~TCanvas() = default;
 
+double TCanvas::PixelRatio() const {
+    return peer_->Image.devicePixelRatio();
+}
+
 namespace {
 
-// The pixels of a one-pixel line, stepped from its start towards its end and
-// leaving the end point out, whichever way the line runs. Qt's flat-capped
-// line leaves out its right or bottom end instead, so a line drawn leftwards
-// or upwards would lose its start and keep its end. Returns the smallest
-// rectangle holding the pixels whose colour changed: a line drawn again over
-// itself changes nothing and needs no repaint.
-QRect PlotThinLine(QImage& image, int x0, int y0, int x1, int y1, QRgb colour) {
-    const QRect area = image.rect();
-    if (std::max(x0, x1) < area.left() || std::min(x0, x1) > area.right()
-        || std::max(y0, y1) < area.top() || std::min(y0, y1) > area.bottom())
-        return {};
-    const std::int64_t dx = std::abs(std::int64_t(x1) - x0);
-    const std::int64_t dy = -std::abs(std::int64_t(y1) - y0);
-    const int sx = x0 < x1 ? 1 : -1;
-    const int sy = y0 < y1 ? 1 : -1;
-    std::int64_t error = dx + dy;
-    // The images drawn on keep 32-bit pixels in the native 0xAARRGGBB order,
-    // where an opaque colour is stored as it is: those are read and written
-    // in place, which matters when the whole figure is drawn again each step.
+// The image's pixels as rows of 32-bit values. The images drawn on keep
+// them in the native 0xAARRGGBB order, where an opaque colour is stored as
+// it is; one made in another format is turned into such an image first.
+TPixelRows RowsOf(QImage& image) {
     const QImage::Format format = image.format();
-    const bool native = format == QImage::Format_RGB32 || format == QImage::Format_ARGB32
-        || format == QImage::Format_ARGB32_Premultiplied;
-    uchar* const bits = native ? image.bits() : nullptr;
-    const qsizetype stride = image.bytesPerLine();
-    const bool inside = area.contains(x0, y0) && area.contains(x1, y1);
-    QRect changed;
-    while (x0 != x1 || y0 != y1) {
-        if (inside || area.contains(x0, y0)) {
-            bool differs = false;
-            if (native) {
-                QRgb& pixel = reinterpret_cast<QRgb*>(bits + y0 * stride)[x0];
-                differs = pixel != colour;
-                pixel = colour;
-            } else {
-                differs = image.pixel(x0, y0) != colour;
-                if (differs)
-                    image.setPixel(x0, y0, colour);
-            }
-            if (differs)
-                changed |= QRect(x0, y0, 1, 1);
-        }
-        const std::int64_t twice = 2 * error;
-        if (twice >= dy) {
-            error += dy;
-            x0 += sx;
-        }
-        if (twice <= dx) {
-            error += dx;
-            y0 += sy;
-        }
-    }
-    return changed;
+    if (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32
+        && format != QImage::Format_ARGB32_Premultiplied)
+        image.convertTo(QImage::Format_ARGB32_Premultiplied);
+    return {reinterpret_cast<std::uint32_t*>(image.bits()), image.width(), image.height(),
+        image.bytesPerLine() / 4};
 }
 
 // What a painter draws on to reach the image's own pixels: the image itself
@@ -130,25 +92,10 @@ void TCanvas::LineTo(int x, int y) {
         const int y0 = Physical(image, penY_);
         const int x1 = Physical(image, x);
         const int y1 = Physical(image, y);
-        if (Pen.Width <= 1) {
-            const QRect changed = PlotThinLine(image, x0, y0, x1, y1, ToQColor(Pen.Color).rgb());
-            if (!changed.isEmpty())
-                Changed(Logical(image, changed));
-        } else {
-            Pixels pixels(image);
-            QPainter painter(pixels.Device());
-            painter.setRenderHint(QPainter::Antialiasing, false);
-            QPen pen(ToQColor(Pen.Color));
-            pen.setWidth(Pen.Width);
-            pen.setCapStyle(Qt::FlatCap);
-            painter.setPen(pen);
-            painter.drawLine(x0, y0, x1, y1);
-            const int margin = Pen.Width + 1;
-            Changed(Logical(image,
-                QRect(QPoint(x0, y0), QPoint(x1, y1))
-                    .normalized()
-                    .adjusted(-margin, -margin, margin, margin)));
-        }
+        const TRect changed
+            = StrokeLine(RowsOf(image), x0, y0, x1, y1, Pen.Width, ToQColor(Pen.Color).rgb());
+        if (!changed.Empty())
+            Changed(Logical(image, ToQRect(changed)));
     }
     penX_ = x;
     penY_ = y;

@@ -27,7 +27,8 @@ struct TCanvasOperation {
 // above 1 (made for a screen scaled to 200 %, say) holds more pixels than
 // that, and is drawn at its full resolution: the points of the layout are
 // placed on its pixels, a pen's width counts the image's own pixels (a
-// one-pixel line is one pixel of the screen wide), fills cover exactly the
+// one-pixel line is one pixel of the screen wide, a wider one is a round
+// dot of that many pixels drawn along it), fills cover exactly the
 // pixels of their layout rectangle, and text is set at the image's
 // resolution. At a ratio of 1 the two are the same. The areas reported as
 // changed and damaged are in the layout's pixels, right and bottom edges
@@ -55,6 +56,13 @@ public:
     int TextWidth(const std::string& text) const;
     int PenX() const { return penX_; }
     int PenY() const { return penY_; }
+
+    // The image's pixels per layout pixel each way: 2 for a screen scaled
+    // to 200 %. The pen's width counts those pixels.
+    double PixelRatio() const;
+    // How many layout pixels a line of the current pen may change beyond
+    // the rectangle of its two end points.
+    int PenReach() const;
 
     // Runs after every change of pixels, with the changed area.
     std::function<void(const TRect&)> OnChanged;

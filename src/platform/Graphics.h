@@ -38,6 +38,12 @@ struct TFont {
 
 enum class TPenStyle { psSolid, psClear };
 
+// A width in layout pixels as whole pixels of a surface that holds `ratio`
+// of its own pixels per layout pixel each way: the nearest, an exact half
+// going to the even neighbour, and never less than one.
+int WholePixels(double layoutWidth, double ratio);
+
+// Width counts the pixels of the surface drawn on (WholePixels).
 struct TPen {
     TColor Color = clBlack;
     int Width = 1;

@@ -1,6 +1,7 @@
 #include "platform/TrackBar.h"
 
 #include "platform/Dispatch.h"
+#include "platform/Graphics.h"
 #include "platform/Form.h"
 #include "platform/qt/Widgets.h"
 
@@ -10,6 +11,7 @@
 #include <QSlider>
 #include <QStyleOptionSlider>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 class ThumbStyle;
@@ -23,6 +25,9 @@ struct TTrackBar::Peer : TWidgetPeer<QSlider> {
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    template<class XAt> void PaintTicks(QPainter& painter, XAt xAt, int top);
 };
 
 namespace {
@@ -50,6 +55,11 @@ int TTrackBar::Position() const {
 
 void TTrackBar::SetFrequency(int frequency) {
     PeerOf(*this).setTickInterval(frequency);
+}
+
+void TTrackBar::SetTickWidth(double layoutWidth) {
+    tickWidth_ = layoutWidth;
+    PeerOf(*this).update();
 }
 
 void TTrackBar::SetLineSize(int size) {
@@ -119,6 +129,20 @@ void TTrackBar::SetSelEnd(int value) {
     PeerOf(*this).update();
 }
 
+// The marks below the thumb's track, one every tickInterval() positions,
+// in whole pixels of the screen: the width rounded to them, and the left
+// edge placed as a canvas places a wide dot.
+template<class XAt> void TTrackBar::Peer::PaintTicks(QPainter& painter, XAt xAt, int top) {
+    const qreal ratio = devicePixelRatioF();
+    const int pixels = WholePixels(Bar.tickWidth_, ratio);
+    const qreal length = 4 * pixels / ratio;
+    const QColor ink = palette().color(QPalette::WindowText);
+    for (int v = minimum(); tickInterval() > 0 && v <= maximum(); v += tickInterval()) {
+        const qreal left = (std::lround(xAt(v) * ratio) - (pixels - 1) / 2) / ratio;
+        painter.fillRect(QRectF(left, top, pixels / ratio, length), ink);
+    }
+}
+
 void TTrackBar::Peer::paintEvent(QPaintEvent*) {
     const int selStart = Bar.selStart_;
     const int selEnd = Bar.selEnd_;
@@ -129,21 +153,23 @@ void TTrackBar::Peer::paintEvent(QPaintEvent*) {
     // The style would fill the channel up to the thumb; the only band shown
     // is the selection, so the channel is drawn as if the thumb stood at the start.
     QStyleOptionSlider channel = option;
-    channel.subControls = QStyle::SC_SliderGroove | QStyle::SC_SliderTickmarks;
+    channel.subControls = QStyle::SC_SliderGroove;
     channel.sliderPosition = channel.minimum;
     channel.sliderValue = channel.minimum;
     style()->drawComplexControl(QStyle::CC_Slider, &channel, &painter, this);
 
+    const QRect groove
+        = style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderGroove, this);
+    const QRect handle
+        = style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, this);
+    const int span = groove.width() - handle.width();
+    const auto xAt = [&](int v) {
+        return groove.left() + handle.width() / 2
+            + QStyle::sliderPositionFromValue(minimum(), maximum(), v, span);
+    };
+    PaintTicks(painter, xAt, handle.bottom() + 2);
+
     if (selEnd > selStart) {
-        const QRect groove
-            = style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderGroove, this);
-        const QRect handle
-            = style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, this);
-        const int span = groove.width() - handle.width();
-        const auto xAt = [&](int v) {
-            return groove.left() + handle.width() / 2
-                + QStyle::sliderPositionFromValue(minimum(), maximum(), v, span);
-        };
         const QRect band(QPoint(xAt(selStart), groove.center().y() - 2),
             QPoint(xAt(selEnd), groove.center().y() + 2));
         painter.fillRect(band, isEnabled() ? palette().highlight() : palette().mid());

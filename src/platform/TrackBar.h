@@ -23,6 +23,9 @@ public:
     void SetSelEnd(int value);
     // A tick every `frequency` positions.
     void SetFrequency(int frequency);
+    // The tick marks' width in layout pixels, drawn in whole pixels of the
+    // screen (WholePixels); a mark is four widths long. One pixel unless set.
+    void SetTickWidth(double layoutWidth);
     void SetLineSize(int size);
     void SetPageSize(int size);
     // The thumb's length along the channel, and across it, in pixels.
@@ -36,6 +39,7 @@ public:
     struct Peer;
 
 private:
+    double tickWidth_ = 1;
     int selStart_ = 0;
     int selEnd_ = 0;
 };

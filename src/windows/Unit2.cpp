@@ -76,11 +76,13 @@ const Figure ObtuseAngle {
 };
 
 // Drawing onto the picture the image already holds: a second showing puts
-// the same lines on the same pixels, so the picture does not change.
+// the same lines on the same pixels, so the picture does not change. The
+// lines grow with the layout as the board's do.
 void DrawFigure(TImage& image, const Figure& figure) {
     TCanvas& canvas = image.Canvas();
     canvas.Pen.Style = TPenStyle::psSolid;
     canvas.Pen.Color = clBlack;
+    canvas.Pen.Width = DesignLineWidth(canvas.PixelRatio());
     for (const FigureStep& step : figure) {
         const int x = Scale(step.X);
         const int y = Scale(step.Y);

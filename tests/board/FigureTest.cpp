@@ -1,8 +1,10 @@
 #include "board/BoardTest.h"
+#include "board/LineWidths.h"
 #include "board/WorkedExample.h"
 #include "board/tarvek.h"
 #include "match/MatchState.h"
 
+#include <cstdio>
 #include <functional>
 #include <gtest/gtest.h>
 #include <tuple>
@@ -59,10 +61,16 @@ TEST_F(AngleFigure, IsAFanOfOneRayPerDegreeAndTwoLegsDrawnAsOnePath) {
     EXPECT_EQ(operations[64].Color, clNavy);
 }
 
+class FigureDrawnAgain : public BoardTest,
+                         public ::testing::WithParamInterface<std::pair<int, int>> { };
+
 // Before each step of the sweep the figure is drawn again over what the
 // protractor drew. It may leave out the strokes nothing drew over, but the
-// pixels must come out as a whole redraw leaves them.
-TEST_F(AngleFigure, DrawnAgainOverOtherStrokesEndsAsAWholeRedrawWould) {
+// pixels must come out as a whole redraw leaves them: with one-pixel lines,
+// and with wide ones, whose dots reach past a stroke's own rectangle. The
+// strokes drawn over it take the figure's pen, as the protractor's do.
+TEST_P(FigureDrawnAgain, OverOtherStrokesEndsAsAWholeRedrawWould) {
+    StartProgram(GetParam().first, GetParam().second);
     PinWorkedExample();
     const auto line = [](TColor colour, int x1, int y1, int x2, int y2) {
         return [=](TCanvas& canvas) {
@@ -85,6 +93,7 @@ TEST_F(AngleFigure, DrawnAgainOverOtherStrokesEndsAsAWholeRedrawWould) {
                 canvas.FillRect({398, 204, 403, 209});
             }},
         {"nothing of the figure", line(clRed, 10, 10, 60, 30)},
+        {"just below the vertex, within a wide pen's reach", line(clYellow, 390, 207, 420, 207)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Over);
@@ -99,6 +108,12 @@ TEST_F(AngleFigure, DrawnAgainOverOtherStrokesEndsAsAWholeRedrawWould) {
         EXPECT_EQ(drawnAgain(false), drawnAgain(true));
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Pens, FigureDrawnAgain,
+    ::testing::Values(std::pair {800, 600}, std::pair {1920, 1080}, std::pair {2560, 1440}),
+    [](const auto& info) {
+        return std::to_string(info.param.first) + "x" + std::to_string(info.param.second);
+    });
 
 TEST_F(AngleFigure, NothingIsDrawnOrShownWhileNoMatchIsActive) {
     PinWorkedExample();
@@ -128,9 +143,10 @@ struct EraseCase {
 
 class EraseOnScreen : public BoardTest, public ::testing::WithParamInterface<EraseCase> { };
 
-// The erase repeats the figure's strokes in the background colour, one
-// pixel wide whatever the pen was, then clears the protractor's area in two
-// silver rectangles scaled to the screen, and shows player 2's name.
+// The erase repeats the figure's strokes in the background colour, as wide
+// as the designs' line whatever the pen was (one pixel on these screens),
+// then clears the protractor's area in two silver rectangles scaled to the
+// screen, and shows player 2's name.
 TEST_P(EraseOnScreen, CoversTheFigureStrokeForStrokeAndFillsTheProtractorArea) {
     const EraseCase& c = GetParam();
     StartProgram(c.ScreenWidth, c.ScreenHeight);
@@ -197,10 +213,43 @@ TEST_P(EraseLeavesNothing, OfAMeasuredAngleInAnyDirection) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, EraseLeavesNothing,
-    ::testing::Values(
-        std::pair {800, 600}, std::pair {1024, 768}, std::pair {1920, 1080}, std::pair {1366, 768}),
+    ::testing::Values(std::pair {800, 600}, std::pair {1024, 768}, std::pair {1920, 1080},
+        std::pair {1366, 768}, std::pair {2560, 1440}),
     [](const auto& info) {
         return std::to_string(info.param.first) + "x" + std::to_string(info.param.second);
+    });
+
+struct LineWidthCase {
+    int ScreenWidth;
+    int ScreenHeight;
+    int Pixels; // of every line
+};
+
+class LinesOnScreen : public BoardTest, public ::testing::WithParamInterface<LineWidthCase> { };
+
+// Every line keeps the width, relative to the layout, that one pixel has
+// at 800 x 600: one up to the screens the designs were drawn for, and on
+// 16:9 screens of that height; then growing with the layout's scale.
+TEST_P(LinesOnScreen, AreAsWideAsTheDesignsLineScaledToTheScreen) {
+    const LineWidthCase& c = GetParam();
+    StartProgram(c.ScreenWidth, c.ScreenHeight);
+    StartMatchOnBoard();
+    Settle();
+
+    const DrawnLineWidths widths = MeasureDrawnLineWidths();
+
+    std::printf("lines at %d x %d: %s device pixels\n", c.ScreenWidth, c.ScreenHeight,
+        ::testing::PrintToString(widths).c_str());
+    EXPECT_EQ(widths, (DrawnLineWidths {c.Pixels, c.Pixels, c.Pixels, c.Pixels}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, LinesOnScreen,
+    ::testing::Values(LineWidthCase {800, 600, 1}, LineWidthCase {1024, 768, 1},
+        LineWidthCase {1366, 768, 1}, LineWidthCase {1280, 720, 1}, LineWidthCase {1600, 900, 2},
+        LineWidthCase {1920, 1080, 2}, LineWidthCase {2560, 1440, 2}),
+    [](const auto& info) {
+        return std::to_string(info.param.ScreenWidth) + "x"
+            + std::to_string(info.param.ScreenHeight);
     });
 
 INSTANTIATE_TEST_SUITE_P(Board, EraseOnScreen,

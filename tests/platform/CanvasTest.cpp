@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QRect>
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -78,6 +79,36 @@ INSTANTIATE_TEST_SUITE_P(Directions, CanvasLine,
         LineCase {"DiagonallyUp", 5, 5, 1, 1,
             {"........", "........", "..#.....", "...#....", "....#...", ".....#.."}},
         LineCase {"ToItsOwnStart", 3, 3, 3, 3,
+            {"........", "........", "........", "........", "........", "........"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct WideLineCase {
+    const char* name;
+    int width;
+    int x1, y1, x2, y2;
+    std::vector<std::string> expected;
+};
+
+class CanvasWideLine : public Canvas, public ::testing::WithParamInterface<WideLineCase> { };
+
+// A wide pen draws a round dot of its width at every pixel a thin line
+// steps through: as wide across in any direction, round at its ends, and
+// still without the dot of its end pixel.
+TEST_P(CanvasWideLine, IsARoundDotAtEveryPixelOfTheThinLine) {
+    canvas.Pen.Width = GetParam().width;
+    Line(GetParam().x1, GetParam().y1, GetParam().x2, GetParam().y2);
+
+    EXPECT_EQ(Picture(image), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, CanvasWideLine,
+    ::testing::Values(WideLineCase {"TwoDiagonally", 2, 1, 1, 5, 5,
+                          {"........", ".##.....", ".###....", "..###...", "...###..", "....##.."}},
+        WideLineCase {"ThreeLeftwards", 3, 6, 2, 1, 2,
+            {"........", ".#######", ".#######", ".#######", "........", "........"}},
+        WideLineCase {"FourRoundAtItsEnds", 4, 2, 2, 4, 2,
+            {"........", "..###...", ".#####..", ".#####..", "..###...", "........"}},
+        WideLineCase {"FourToItsOwnStart", 4, 3, 3, 3, 3,
             {"........", "........", "........", "........", "........", "........"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -228,6 +259,37 @@ TEST_F(CanvasAtRatio2, FillsExactlyThePixelsOfItsLayoutRectangle) {
             "................",
             "................",
         }));
+}
+
+// Lines of every width drawn again in the background colour leave nothing,
+// and what each line changes lies within its end points' rectangle widened
+// by the pen's reach, which a drawer of damaged strokes relies on.
+TEST_F(CanvasAtRatio2, WideLinesEraseExactlyAndChangeNothingBeyondThePensReach) {
+    const QImage blank = image.copy();
+    const int lines[][4] = {{0, 0, 7, 5}, {7, 0, 0, 3}, {3, 5, 4, 0}, {1, 2, 6, 3}, {6, 5, 2, 4}};
+    for (const int width : {2, 3, 4, 5, 7}) {
+        SCOPED_TRACE(width);
+        canvas.Pen.Width = width;
+        canvas.Pen.Color = clBlack;
+        for (const auto& l : lines) {
+            std::vector<QRect> changes;
+            canvas.OnChanged = [&](const TRect& area) { changes.push_back(ToQRect(area)); };
+            Line(l[0], l[1], l[2], l[3]);
+            const int reach = canvas.PenReach();
+            const QRect within = QRect(QPoint(std::min(l[0], l[2]), std::min(l[1], l[3])),
+                QPoint(std::max(l[0], l[2]), std::max(l[1], l[3])))
+                                     .adjusted(-reach, -reach, reach, reach);
+            // Over wide lines already drawn, a line may change nothing.
+            ASSERT_LE(changes.size(), 1u);
+            for (const QRect& change : changes)
+                EXPECT_TRUE(within.contains(change)) << l[0] << "," << l[1];
+        }
+        canvas.OnChanged = {};
+        canvas.Pen.Color = clWhite;
+        for (const auto& l : lines)
+            Line(l[0], l[1], l[2], l[3]);
+        EXPECT_EQ(Picture(image), Picture(blank));
+    }
 }
 
 // Lines, fills and text drawn again in the background colour (text by

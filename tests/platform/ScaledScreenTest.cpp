@@ -1,10 +1,12 @@
 #include "PlatformFixture.h"
 #include "board/BoardTest.h"
+#include "board/LineWidths.h"
 #include "board/WorkedExample.h"
 #include "board/tarvek.h"
 #include "platform/Image.h"
 
 #include <QImage>
+#include <cstdio>
 #include <cstdlib>
 
 // This program's windows are on a screen scaled to 200 %, as a desktop set
@@ -103,10 +105,36 @@ protected:
     }
 };
 
-// The board measures and erases at the screen's resolution: every stroke of
-// the figure, the protractor and its numbers is gone after the erase.
-TEST_F(ScaledBoard, TheNextRoundsEraseLeavesNothingOfAMeasuredAngle) {
-    StartProgram(1024, 768);
+struct ScaledLinesCase {
+    int ScreenWidth; // in the layout's pixels, half the screen's own
+    int ScreenHeight;
+    int Pixels; // of every line, in the screen's own pixels
+};
+
+class ScaledBoardLines : public ScaledBoard,
+                         public ::testing::WithParamInterface<ScaledLinesCase> { };
+
+// At 200 % the lines are twice as many of the screen's pixels wide as on a
+// screen of the same layout at 100 %, rounded as a whole: 3840 x 2160 at
+// 200 % is a layout of 1920 x 1080, scale 1.8, so 3.6 pixels, drawn as 4.
+TEST_P(ScaledBoardLines, AreAsWideAsTheDesignsLineAtTheScreensResolution) {
+    const ScaledLinesCase& c = GetParam();
+    StartProgram(c.ScreenWidth, c.ScreenHeight);
+    StartMatchOnBoard();
+    Settle();
+
+    const DrawnLineWidths widths = MeasureDrawnLineWidths();
+
+    std::printf("lines at %d x %d at 200 %%: %s device pixels\n", 2 * c.ScreenWidth,
+        2 * c.ScreenHeight, ::testing::PrintToString(widths).c_str());
+    EXPECT_EQ(widths, (DrawnLineWidths {c.Pixels, c.Pixels, c.Pixels, c.Pixels}));
+}
+
+// The board measures and erases at the screen's resolution, with its wide
+// lines: every stroke of the figure, the protractor and its numbers is gone
+// after the erase.
+TEST_P(ScaledBoardLines, TheNextRoundsEraseLeavesNothingOfAMeasuredAngle) {
+    StartProgram(GetParam().ScreenWidth, GetParam().ScreenHeight);
     StartMatchOnBoard();
     const BoardBounds board {Form1->Left(), Form1->Top(), Form1->Width(), Form1->Height()};
     const QImage& canvas = CanvasImageOf(*Form1);
@@ -130,5 +158,13 @@ TEST_F(ScaledBoard, TheNextRoundsEraseLeavesNothingOfAMeasuredAngle) {
         EXPECT_EQ(count(), 0);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, ScaledBoardLines,
+    ::testing::Values(ScaledLinesCase {800, 600, 2}, ScaledLinesCase {1024, 768, 3},
+        ScaledLinesCase {1920, 1080, 4}),
+    [](const auto& info) {
+        return std::to_string(2 * info.param.ScreenWidth) + "x"
+            + std::to_string(2 * info.param.ScreenHeight);
+    });
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "frame/layout/Scaling.h"
 
+#include "platform/Graphics.h"
 #include "runtime/Checked.h"
 
 #include <algorithm>
@@ -51,4 +52,12 @@ std::int32_t ScaleAgain(std::int32_t value, std::int32_t (*scale)(std::int32_t))
     const long double design = Nearest(value / factor);
     const long double atWidestDesigned = Nearest(Nearest(design * designed) * designed);
     return RoundToInt32(atWidestDesigned * factor / designed);
+}
+
+double DesignLineThickness() {
+    return ScaleFactor;
+}
+
+int DesignLineWidth(double pixelRatio) {
+    return WholePixels(DesignLineThickness(), pixelRatio);
 }

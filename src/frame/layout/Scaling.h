@@ -36,3 +36,13 @@ bool LayoutBeyondDesigned();
 // the designs were drawn for, and on wider ones to the size it has on the
 // widest of those, grown with the layout from there.
 std::int32_t ScaleAgain(std::int32_t value, std::int32_t (*scale)(std::int32_t));
+
+// A line of the designs is one pixel wide on a screen of 800 by 600, and
+// keeps that width relative to the layout: ScaleFactor layout pixels, drawn
+// in whole pixels of the surface's own resolution (WholePixels). So it stays
+// one pixel up to 1024 by 768 and on 16:9 screens of that height, and is
+// two at 1920 by 1080 and four at 3840 by 2160 scaled to 200 %. The angle
+// figure, the protractor, the start window's drawings and the sliders'
+// tick marks all take their width from here.
+double DesignLineThickness();
+int DesignLineWidth(double pixelRatio);

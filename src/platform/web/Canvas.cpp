@@ -69,6 +69,10 @@ TCanvas::TCanvas(std::unique_ptr<Peer> pixels) : peer_(std::move(pixels)) {
 
 TCanvas::~TCanvas() = default;
 
+double TCanvas::PixelRatio() const {
+    return peer_->Ratio;
+}
+
 namespace {
 // A point of the layout in the pixels' own resolution.
 int Physical(double ratio, int v) {
@@ -98,9 +102,7 @@ void TCanvas::LineTo(int x, int y) {
         const int x1 = Physical(ratio, x);
         const int y1 = Physical(ratio, y);
         const TColor colour = ResolvedColor(Pen.Color);
-        const TPixelArea changed = Pen.Width <= 1
-            ? peer_->Pixels.ThinLine(x0, y0, x1, y1, colour)
-            : peer_->Pixels.WideLine(x0, y0, x1, y1, Pen.Width, colour);
+        const TPixelArea changed = peer_->Pixels.Line(x0, y0, x1, y1, Pen.Width, colour);
         if (!changed.Empty()) {
             peer_->Unshown = peer_->Unshown.United(changed);
             Changed(Logical(ratio, changed));

@@ -1,8 +1,8 @@
 #include "platform/web/Pixels.h"
 
+#include "platform/Stroke.h"
+
 #include <algorithm>
-#include <cmath>
-#include <cstdlib>
 #include <cstring>
 
 TPixelArea TPixelArea::United(const TPixelArea& other) const {
@@ -47,77 +47,10 @@ void TPixels::Fill(std::uint32_t fill) {
     std::fill(pixels_.begin(), pixels_.end(), fill);
 }
 
-TPixelArea TPixels::ThinLine(int x0, int y0, int x1, int y1, std::uint32_t bgr) {
-    if (std::max(x0, x1) < 0 || std::min(x0, x1) >= width_ || std::max(y0, y1) < 0
-        || std::min(y0, y1) >= height_)
-        return {};
-    const std::uint32_t colour = Opaque(bgr);
-    const std::int64_t dx = std::abs(std::int64_t(x1) - x0);
-    const std::int64_t dy = -std::abs(std::int64_t(y1) - y0);
-    const int sx = x0 < x1 ? 1 : -1;
-    const int sy = y0 < y1 ? 1 : -1;
-    std::int64_t error = dx + dy;
-    TPixelArea changed;
-    while (x0 != x1 || y0 != y1) {
-        if (x0 >= 0 && y0 >= 0 && x0 < width_ && y0 < height_) {
-            std::uint32_t& pixel = pixels_[std::size_t(y0) * width_ + x0];
-            if (pixel != colour) {
-                pixel = colour;
-                changed = changed.United({x0, y0, 1, 1});
-            }
-        }
-        const std::int64_t twice = 2 * error;
-        if (twice >= dy) {
-            error += dy;
-            x0 += sx;
-        }
-        if (twice <= dx) {
-            error += dx;
-            y0 += sy;
-        }
-    }
-    return changed;
-}
-
-// The band is the rectangle from start to end, `width` across, around the
-// line through the pixels' centres; a pixel is set when its centre lies in
-// it (on the left or top edge counts, on the right or bottom does not, so
-// two bands that meet share no pixel).
-TPixelArea TPixels::WideLine(int x0, int y0, int x1, int y1, int width, std::uint32_t bgr) {
-    const double dx = x1 - x0;
-    const double dy = y1 - y0;
-    const double length = std::hypot(dx, dy);
-    if (length == 0)
-        return {};
-    const double ux = dx / length;
-    const double uy = dy / length;
-    const double half = width / 2.0;
-    const double cx = x0 + 0.5;
-    const double cy = y0 + 0.5;
-    const double reach = half + 1;
-    const TPixelArea bounds = TPixelArea {static_cast<int>(std::floor(std::min(x0, x1) - reach)),
-        static_cast<int>(std::floor(std::min(y0, y1) - reach)),
-        static_cast<int>(std::ceil(std::abs(dx) + 2 * reach)) + 1,
-        static_cast<int>(std::ceil(std::abs(dy) + 2 * reach)) + 1}
-                                  .Intersected({0, 0, width_, height_});
-    const std::uint32_t colour = Opaque(bgr);
-    TPixelArea changed;
-    for (int y = bounds.Y; y < bounds.Bottom(); ++y) {
-        for (int x = bounds.X; x < bounds.Right(); ++x) {
-            const double px = x + 0.5 - cx;
-            const double py = y + 0.5 - cy;
-            const double along = px * ux + py * uy;
-            const double across = -px * uy + py * ux;
-            if (along < 0 || along >= length || across < -half || across >= half)
-                continue;
-            std::uint32_t& pixel = pixels_[std::size_t(y) * width_ + x];
-            if (pixel != colour) {
-                pixel = colour;
-                changed = changed.United({x, y, 1, 1});
-            }
-        }
-    }
-    return changed;
+TPixelArea TPixels::Line(int x0, int y0, int x1, int y1, int width, std::uint32_t bgr) {
+    const TRect changed
+        = StrokeLine({pixels_.data(), width_, height_, width_}, x0, y0, x1, y1, width, Opaque(bgr));
+    return {changed.Left, changed.Top, changed.Right - changed.Left, changed.Bottom - changed.Top};
 }
 
 void TPixels::FillArea(const TPixelArea& area, std::uint32_t bgr) {

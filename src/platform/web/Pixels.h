@@ -38,12 +38,10 @@ public:
         return reinterpret_cast<const std::uint8_t*>(pixels_.data());
     }
 
-    // A one-pixel line from its start towards its end, the end left out,
-    // whichever way it runs. Returns the pixels whose colour changed.
-    TPixelArea ThinLine(int x0, int y0, int x1, int y1, std::uint32_t bgr);
-    // A line `width` pixels wide with flat ends, without smoothing: the
-    // pixels whose centres lie in the band around it.
-    TPixelArea WideLine(int x0, int y0, int x1, int y1, int width, std::uint32_t bgr);
+    // A line `width` pixels wide from its start towards its end, the end
+    // left out, whichever way it runs (StrokeLine). Returns the pixels whose
+    // colour changed.
+    TPixelArea Line(int x0, int y0, int x1, int y1, int width, std::uint32_t bgr);
     void FillArea(const TPixelArea& area, std::uint32_t bgr);
     // Copies width x height RGBA pixels in at (x, y), clipped to the picture.
     void Paste(int x, int y, int width, int height, const std::uint8_t* rgba);

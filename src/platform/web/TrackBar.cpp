@@ -1,10 +1,13 @@
 #include "platform/TrackBar.h"
 
 #include "platform/Dispatch.h"
+#include "platform/Graphics.h"
 #include "platform/web/ControlPeer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <string>
 
 struct TTrackBar::Peer : TControl::Peer {
     Peer(TTrackBar& bar, Page::Node element) : TControl::Peer(bar, element) {
@@ -54,14 +57,25 @@ struct TTrackBar::Peer : TControl::Peer {
         Page::SetPixelStyle(Element, "--thumb-across", across);
         Page::SetPixelStyle(Band, "top", across / 2 - 2);
         Page::SetPixelStyle(Ticks, "top", across + 1);
+        ShowTicks();
+        ShowBand();
+    }
+    // Each mark covers whole pixels of the screen: its width is rounded to
+    // them, and so is its left edge, placed as a canvas places a wide dot.
+    void ShowTicks() {
+        const double ratio = Page::MeasureViewport().PixelRatio;
+        const int pixels = WholePixels(static_cast<TTrackBar&>(Control).tickWidth_, ratio);
+        const std::string width = std::to_string(pixels / ratio) + "px ";
+        const std::string length = std::to_string(4 * pixels / ratio) + "px";
+        Page::SetStyle(Ticks, "height", length);
         std::string gradient;
         for (int v = Min; Frequency > 0 && v <= Max; v += Frequency) {
-            const int x = static_cast<int>(std::lround(XAt(v)));
+            const long x = std::lround(XAt(v));
+            const long left = std::lround(x * ratio) - (pixels - 1) / 2;
             gradient += (gradient.empty() ? "" : ",") + std::string("linear-gradient(#000,#000) ")
-                + std::to_string(x) + "px 0/1px 4px no-repeat";
+                + std::to_string(left / ratio) + "px 0/" + width + length + " no-repeat";
         }
         Page::SetStyle(Ticks, "background", gradient.empty() ? "none" : gradient);
-        ShowBand();
     }
     void ShowBand() {
         const auto& bar = static_cast<TTrackBar&>(Control);
@@ -131,6 +145,11 @@ void TTrackBar::SetSelStart(int value) {
 void TTrackBar::SetSelEnd(int value) {
     selEnd_ = value;
     SliderPeer(*this).ShowBand();
+}
+
+void TTrackBar::SetTickWidth(double layoutWidth) {
+    tickWidth_ = layoutWidth;
+    SliderPeer(*this).ShowTicks();
 }
 
 void TTrackBar::SetFrequency(int frequency) {

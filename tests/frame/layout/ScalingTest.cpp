@@ -113,4 +113,34 @@ TEST_F(ScalingTest, ScaleToWordRaisesRangeErrorOutsideZeroTo65535) {
     }
 }
 
+struct LineCase {
+    std::int32_t screenWidth;
+    std::int32_t screenHeight;
+    double pixelRatio;
+    int pixels;
+};
+
+class DesignLineOnScreen : public ScalingTest, public ::testing::WithParamInterface<LineCase> { };
+
+// The designs' one-pixel line scaled with the layout and rounded, halves
+// to even, to whole pixels of the screen, but never thinner than one.
+TEST_P(DesignLineOnScreen, IsTheLayoutsScaleInWholePixelsOfTheScreen) {
+    const LineCase& c = GetParam();
+    SetScaleFactor(c.screenWidth, c.screenHeight);
+
+    EXPECT_EQ(DesignLineWidth(c.pixelRatio), c.pixels);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, DesignLineOnScreen,
+    ::testing::Values(LineCase {800, 600, 1, 1}, LineCase {1024, 768, 1, 1},
+        LineCase {1366, 768, 1, 1}, LineCase {1280, 800, 1, 1}, LineCase {1600, 900, 1, 2},
+        LineCase {1920, 1080, 1, 2}, LineCase {2000, 1500, 1, 2}, LineCase {2560, 1440, 1, 2},
+        LineCase {3840, 2160, 1, 4}, LineCase {1920, 1080, 2, 4}, LineCase {1024, 768, 2, 3},
+        LineCase {1280, 720, 1.5, 2}, LineCase {640, 480, 1, 1}),
+    [](const auto& info) {
+        return std::to_string(info.param.screenWidth) + "x"
+            + std::to_string(info.param.screenHeight) + "At"
+            + std::to_string(int(info.param.pixelRatio * 100));
+    });
+
 } // namespace
