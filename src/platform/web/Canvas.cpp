@@ -103,6 +103,7 @@ void TCanvas::Peer::Changed(const TPixelArea& area) {
 // Each changed part goes to the page as a picture of its own size: a put
 // costs with the size of the picture it is handed.
 void TCanvas::Peer::Show() {
+    // One buffer, kept, serves every put of every canvas.
     static std::vector<std::uint8_t> part;
     for (Tile& tile : Tiles) {
         const TPixelArea area = tile.Unshown;
