@@ -83,7 +83,7 @@ add_custom_command(
   VERBATIM)
 add_custom_target(web_shell DEPENDS ${shell})
 
-add_executable(tarvek2000 src/frame/web/main.cpp)
+add_executable(tarvek2000 src/frame/web/main.cpp src/frame/web/Relayout.cpp)
 target_link_libraries(tarvek2000 PRIVATE program_start)
 add_dependencies(tarvek2000 web_shell)
 set_target_properties(tarvek2000 PROPERTIES SUFFIX ".html" LINK_DEPENDS

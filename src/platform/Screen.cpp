@@ -22,22 +22,12 @@ QSize PrimaryScreenSize() {
 
 TScreen* Screen = &TheScreen;
 
-int TScreen::Width() const {
-    return width_ ? *width_ : PrimaryScreenSize().width();
+int TScreen::DisplayWidth() const {
+    return PrimaryScreenSize().width();
 }
 
-int TScreen::Height() const {
-    return height_ ? *height_ : PrimaryScreenSize().height();
-}
-
-void TScreen::SetSizeForTesting(int width, int height) {
-    width_ = width;
-    height_ = height;
-}
-
-void TScreen::ClearSizeForTesting() {
-    width_.reset();
-    height_.reset();
+int TScreen::DisplayHeight() const {
+    return PrimaryScreenSize().height();
 }
 
 int TScreen::WorkAreaLeft() const {

@@ -19,6 +19,11 @@ public:
     void ClearSizeForTesting();
 
 private:
+    // The display's own size, which a size set by a test stands in for;
+    // each platform measures it.
+    int DisplayWidth() const;
+    int DisplayHeight() const;
+
     std::optional<int> width_;
     std::optional<int> height_;
 };

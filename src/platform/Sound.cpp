@@ -9,13 +9,6 @@
 
 namespace {
 
-std::function<void()>& BeepPlayer() {
-    static std::function<void()> player;
-    return player;
-}
-
-bool beepsSilenced = false;
-
 // libasound writes every failure to find a sound card to standard error,
 // nine lines on a machine without one. The game does not need a card (it
 // rings the display's bell instead), so those lines are dropped. The
@@ -161,22 +154,8 @@ Bell& TheBell() {
 
 } // namespace
 
-void Beep() {
-    if (beepsSilenced)
-        return;
-    if (const auto& player = BeepPlayer()) {
-        player();
-        return;
-    }
+void PlaySystemBeep() {
     TheBell().Ring();
-}
-
-void SetBeepPlayer(std::function<void()> player) {
-    BeepPlayer() = std::move(player);
-}
-
-void SilenceBeeps(bool silenced) {
-    beepsSilenced = silenced;
 }
 
 void SetBellSound(std::unique_ptr<TBellSound> sound) {

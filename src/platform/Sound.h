@@ -9,6 +9,10 @@ void Beep();
 // While silenced, Beep does nothing at all: a quiet classroom hears no game.
 void SilenceBeeps(bool silenced);
 
+// The platform's own sound, which Beep plays when it is not silenced and
+// no player is set.
+void PlaySystemBeep();
+
 // Replaces what Beep does (a test counts beeps instead of sounding them);
 // an empty function restores the system sound.
 void SetBeepPlayer(std::function<void()> player);

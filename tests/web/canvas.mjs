@@ -44,8 +44,16 @@ function desktopPicture({ width, height, ratio }, board, file) {
 // Returns counts of differing pixels, and a picture of where they are.
 function compareInPage(png, boxes, ratio) {
   return (async () => {
-    const canvas = window.__t.find('board').querySelector('canvas');
-    const web = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height);
+    // The board's picture is shown in tiles, each a canvas of its own:
+    // read back, side by side, they make the whole picture.
+    const holder = window.__t.find('board').querySelector('.canvas');
+    const tiles = [...holder.querySelectorAll('canvas')].map((tile) => ({
+      tile, x: Math.round(parseFloat(tile.style.left) * devicePixelRatio), y: Math.round(parseFloat(tile.style.top) * devicePixelRatio),
+    }));
+    const whole = new OffscreenCanvas(Math.max(...tiles.map((t) => t.x + t.tile.width)), Math.max(...tiles.map((t) => t.y + t.tile.height)));
+    const wctx = whole.getContext('2d');
+    for (const { tile, x, y } of tiles) wctx.putImageData(tile.getContext('2d').getImageData(0, 0, tile.width, tile.height), x, y);
+    const web = wctx.getImageData(0, 0, whole.width, whole.height);
     const blob = await (await fetch(`data:image/png;base64,${png}`)).blob();
     const bitmap = await createImageBitmap(blob, { colorSpaceConversion: 'none', premultiplyAlpha: 'none' });
     const scratch = new OffscreenCanvas(bitmap.width, bitmap.height);
@@ -74,15 +82,18 @@ function compareInPage(png, boxes, ratio) {
         if (!same) inText[y * w + x] ? inside++ : outside++;
         diff.data.set(same ? [desk.data[j], desk.data[j + 1], desk.data[j + 2], 60] : inText[y * w + x] ? [255, 160, 0, 255] : [255, 0, 0, 255], k);
       }
+    // A picture as base64 PNG.
+    const pngOf = async (picture) => {
+      const bytes = new Uint8Array(await (await picture.convertToBlob({ type: 'image/png' })).arrayBuffer());
+      let binary = '';
+      for (let n = 0; n < bytes.length; n += 0x8000) binary += String.fromCharCode(...bytes.subarray(n, n + 0x8000));
+      return btoa(binary);
+    };
     const out = new OffscreenCanvas(w, h);
     out.getContext('2d').putImageData(diff, 0, 0);
-    const diffBlob = await out.convertToBlob({ type: 'image/png' });
-    const bytes = new Uint8Array(await diffBlob.arrayBuffer());
-    let binary = '';
-    for (let n = 0; n < bytes.length; n += 0x8000) binary += String.fromCharCode(...bytes.subarray(n, n + 0x8000));
     return {
-      web: [web.width, web.height], css: [canvas.clientWidth, canvas.clientHeight], desktop: [desk.width, desk.height],
-      outside, inside, textArea, webInk, deskInk, diffPng: btoa(binary), webPng: canvas.toDataURL('image/png').split(',')[1],
+      web: [web.width, web.height], css: [holder.clientWidth, holder.clientHeight], desktop: [desk.width, desk.height], tiles: tiles.length,
+      outside, inside, textArea, webInk, deskInk, diffPng: await pngOf(out), webPng: await pngOf(whole),
     };
   })();
 }
@@ -110,7 +121,7 @@ await run('the canvas of a scored round against the desktop', 220, async ({ laun
     const r = await page.evaluate(compareInPage, desktop.png, desktop.boxes, size.ratio);
     writeFileSync(path.join(outDir, `web-board-${tag}.png`), Buffer.from(r.webPng, 'base64'));
     writeFileSync(path.join(outDir, `diff-board-${tag}.png`), Buffer.from(r.diffPng, 'base64'));
-    note(`${tag}: page canvas ${r.web.join(' x ')} pixels (shown at ${r.css.join(' x ')}), desktop ${r.desktop.join(' x ')}; ` +
+    note(`${tag}: page canvas ${r.web.join(' x ')} pixels in ${r.tiles} tiles (shown at ${r.css.join(' x ')}), desktop ${r.desktop.join(' x ')}; ` +
       `pictures and where they differ in ${outDir}`);
     check(r.web[0] === size.width * size.ratio || r.web[0] === r.css[0] * size.ratio,
       `${tag}: the canvas holds the device's pixels (${r.web[0]} across for ${r.css[0]} CSS pixels)`);

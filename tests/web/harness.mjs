@@ -452,3 +452,18 @@ export async function accessibilityOutline(page, name) {
   }
   return lines;
 }
+
+// The nodes of the page's accessibility tree (Chromium's, from the
+// DevTools protocol) that carry a description, with their role and the
+// text they hold: [{ role, description, text }]. Nodes the browser leaves
+// out of the tree are not among them.
+export async function describedNodes(page) {
+  const client = await page.createCDPSession();
+  const { nodes } = await client.send('Accessibility.getFullAXTree');
+  await client.detach();
+  const byId = new Map(nodes.map((n) => [n.nodeId, n]));
+  const textOf = (node) => (node.role?.value === 'StaticText' ? node.name?.value ?? ''
+    : (node.childIds ?? []).map((id) => byId.get(id)).filter(Boolean).map(textOf).join(''));
+  return nodes.filter((n) => !n.ignored && n.description?.value)
+    .map((n) => ({ role: n.role?.value, description: n.description.value, text: (n.name?.value || textOf(n)).trim() }));
+}

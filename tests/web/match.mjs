@@ -3,7 +3,7 @@
 // held still): the first round tells it, after which the left player is
 // exact each round and wins.
 import {
-  accessibilityOutline, check, expectNoProblems, enterNames, expectHidden, expectInFront, note, open, playRound, press, run, serve, tabTo, waitFor,
+  accessibilityOutline, check, describedNodes, expectNoProblems, enterNames, expectHidden, expectInFront, note, open, playRound, press, run, serve, tabTo, waitFor,
 } from './harness.mjs';
 
 await run('a whole match by keyboard to its winner', 200, async ({ launch }) => {
@@ -21,6 +21,18 @@ await run('a whole match by keyboard to its winner', 200, async ({ launch }) => 
   check(roundTree.some((l) => /"Schatting van Anna"/.test(l)) && roundTree.some((l) => /"Schuifbalk voor de schatting van Bram"/.test(l)),
     'a screen reader finds both players\' estimate boxes and sliders by name');
   check(angle > 0 && round.Bram.angle === angle, `round 1: the angle is ${angle}°, both estimated 90`);
+  // The scores and result lines are read as the desktop's are: the number
+  // with what it is, on a node a screen reader stops at.
+  const described = await describedNodes(page);
+  for (const [description, number] of [
+    ['Punten van Anna', round.Anna.total], ['Punten van Bram', round.Bram.total],
+    ['Gemeten hoek bij Anna', angle], ['Geschatte hoek van Bram', 90], ['Verschil bij Anna', round.Anna.difference],
+  ]) {
+    const node = described.find((d) => d.description === description);
+    // A plain container ("generic") is one that screen readers pass by.
+    check(node && node.role !== 'generic' && Number(/\d+/.exec(node.text)?.[0]) === number,
+      `a screen reader reads "${description}" with its number ${number} (${node ? `${node.role} "${node.text}"` : 'not in the tree'})`);
+  }
   let totals = { Anna: round.Anna.total, Bram: round.Bram.total };
   for (let n = 2; n <= 12; n++) {
     const far = angle <= 90 ? 180 : 1;

@@ -5,11 +5,13 @@
 #include "frame/start/Identity.h"
 #include "frame/start/SettingRules.h"
 #include "frame/start/Startup.h"
+#include "frame/web/Relayout.h"
 #include "platform/Application.h"
 #include "platform/Translation.h"
 #include "platform/web/Page.h"
 #include "platform/web/Peers.h"
 #include "platform/web/TranslationTable.h"
+#include "platform/web/WebApplication.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -98,6 +100,7 @@ int main() {
     ApplySettings(settings);
     Application->Initialize();
     CreateGameWindows();
+    SetLayoutRenewal(LayOutForPageSize);
     // A bad setting is told once the name entry is up, in front of it.
     if (!problems.empty() && Application->MainForm()) {
         Application->MainForm()->Show();

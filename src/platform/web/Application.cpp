@@ -16,7 +16,27 @@ std::vector<Page::Node>& OpenBoxes() {
     static std::vector<Page::Node> boxes;
     return boxes;
 }
+
+std::function<bool()>& LayoutRenewal() {
+    static std::function<bool()> renew;
+    return renew;
+}
+
+// At rest, windows laid out for another size than the page's are laid out
+// anew where the program allows it now; an error there is reported.
+void RenewLayoutIfDue() {
+    if (!LayoutRenewal() || MessageBoxOpen() || !PageSizeChanged())
+        return;
+    Dispatch([] {
+        if (LayoutRenewal()())
+            FitScreenToPage();
+    });
+}
 } // namespace
+
+void SetLayoutRenewal(std::function<bool()> renew) {
+    LayoutRenewal() = std::move(renew);
+}
 
 void TApplication::Initialize() {
     Page::Install();
@@ -41,6 +61,7 @@ void TApplication::Run() {
     Page::TellReady();
     while (!terminated_) {
         DispatchPending();
+        RenewLayoutIfDue();
         if (!terminated_)
             SleepUntil(0);
     }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <unordered_set>
 #include <vector>
@@ -22,13 +23,22 @@ std::string FontOf(const TFont& font, double ratio) {
 
 } // namespace
 
-TCanvas::Peer::Peer(Page::Node target) : Target(target) {
+TCanvas::Peer::Peer(Page::Node container) : Container(container) {
     AllCanvases().insert(this);
 }
 
 TCanvas::Peer::~Peer() {
     AllCanvases().erase(this);
+    for (const Tile& tile : Tiles)
+        Page::Remove(tile.Canvas);
 }
+
+namespace {
+// A length in device pixels as CSS pixels of the layout.
+std::string CssPixels(int devicePixels, double ratio) {
+    return std::to_string(devicePixels / ratio) + "px";
+}
+} // namespace
 
 void TCanvas::Peer::Fit(int width, int height, double ratio, TColor fill, bool keep) {
     const int w = static_cast<int>(std::ceil(std::max(1, width) * ratio));
@@ -42,20 +52,72 @@ void TCanvas::Peer::Fit(int width, int height, double ratio, TColor fill, bool k
         Pixels.Resize(w, h, pixel);
         Ratio = ratio;
     }
-    // The element shows the pixels at the layout's size.
-    Page::SetStyle(Target, "width", std::to_string(Pixels.Width() / Ratio) + "px");
-    Page::SetStyle(Target, "height", std::to_string(Pixels.Height() / Ratio) + "px");
-    Unshown = {0, 0, Pixels.Width(), Pixels.Height()};
+    // The container shows the pixels at the layout's size.
+    Page::SetStyle(Container, "width", CssPixels(Pixels.Width(), Ratio));
+    Page::SetStyle(Container, "height", CssPixels(Pixels.Height(), Ratio));
+    LayTiles();
+    Changed({0, 0, Pixels.Width(), Pixels.Height()});
 }
 
+// The tiles cover the pixels in rows, each TileSize square but those at
+// the right and bottom edges, which take what is left.
+void TCanvas::Peer::LayTiles() {
+    const int columns = (Pixels.Width() + TileSize - 1) / TileSize;
+    const int rows = (Pixels.Height() + TileSize - 1) / TileSize;
+    const std::size_t count = std::size_t(columns) * rows;
+    while (Tiles.size() > count) {
+        Page::Remove(Tiles.back().Canvas);
+        Tiles.pop_back();
+    }
+    while (Tiles.size() < count)
+        Tiles.push_back({Page::Create("canvas", Container), {}, {}});
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column) {
+            Tile& tile = Tiles[std::size_t(row) * columns + column];
+            const TPixelArea area
+                = TPixelArea {column * TileSize, row * TileSize, TileSize, TileSize}.Intersected(
+                    {0, 0, Pixels.Width(), Pixels.Height()});
+            if (area.X != tile.Area.X || area.Y != tile.Area.Y || area.W != tile.Area.W
+                || area.H != tile.Area.H) {
+                // Sizing a canvas clears it; the whole tile is put again.
+                Page::SetAttribute(tile.Canvas, "width", std::to_string(area.W));
+                Page::SetAttribute(tile.Canvas, "height", std::to_string(area.H));
+                tile.Area = area;
+            }
+            Page::SetStyle(tile.Canvas, "left", CssPixels(area.X, Ratio));
+            Page::SetStyle(tile.Canvas, "top", CssPixels(area.Y, Ratio));
+            Page::SetStyle(tile.Canvas, "width", CssPixels(area.W, Ratio));
+            Page::SetStyle(tile.Canvas, "height", CssPixels(area.H, Ratio));
+        }
+    }
+}
+
+void TCanvas::Peer::Changed(const TPixelArea& area) {
+    for (Tile& tile : Tiles) {
+        const TPixelArea part = area.Intersected(tile.Area);
+        if (!part.Empty())
+            tile.Unshown = tile.Unshown.United(part);
+    }
+}
+
+// Each changed part goes to the page as a picture of its own size: a put
+// costs with the size of the picture it is handed.
 void TCanvas::Peer::Show() {
-    if (Unshown.Empty() || Pixels.Width() == 0)
-        return;
-    const TPixelArea area = Unshown.Intersected({0, 0, Pixels.Width(), Pixels.Height()});
-    Unshown = {};
-    if (!area.Empty())
-        Page::PutPixels(Target, Pixels.Bytes(), Pixels.Width(), Pixels.Height(), area.X, area.Y,
-            area.W, area.H);
+    // One buffer, kept, serves every put of every canvas.
+    static std::vector<std::uint8_t> part;
+    for (Tile& tile : Tiles) {
+        const TPixelArea area = tile.Unshown;
+        if (area.Empty())
+            continue;
+        tile.Unshown = {};
+        part.resize(std::size_t(area.W) * area.H * 4);
+        for (int y = 0; y < area.H; ++y)
+            std::memcpy(&part[std::size_t(y) * area.W * 4],
+                Pixels.Bytes() + (std::size_t(area.Y + y) * Pixels.Width() + area.X) * 4,
+                std::size_t(area.W) * 4);
+        Page::PutPixels(
+            tile.Canvas, part.data(), area.W, area.H, area.X - tile.Area.X, area.Y - tile.Area.Y);
+    }
 }
 
 void ShowAllPixels() {
@@ -104,7 +166,7 @@ void TCanvas::LineTo(int x, int y) {
         const TColor colour = ResolvedColor(Pen.Color);
         const TPixelArea changed = peer_->Pixels.Line(x0, y0, x1, y1, Pen.Width, colour);
         if (!changed.Empty()) {
-            peer_->Unshown = peer_->Unshown.United(changed);
+            peer_->Changed(changed);
             Changed(Logical(ratio, changed));
         }
     }
@@ -122,7 +184,7 @@ void TCanvas::FillRect(const TRect& rect) {
         Physical(ratio, rect.Right) - Physical(ratio, rect.Left),
         Physical(ratio, rect.Bottom) - Physical(ratio, rect.Top)};
     peer_->Pixels.FillArea(pixels, ResolvedColor(Brush.Color));
-    peer_->Unshown = peer_->Unshown.United(pixels);
+    peer_->Changed(pixels);
     Changed(rect);
 }
 
@@ -152,7 +214,7 @@ void TCanvas::TextOut(int x, int y, const std::string& text) {
         Page::RenderText(font, text, ResolvedColor(Font.Color), ResolvedColor(Brush.Color),
             pixels.W, pixels.H, baseline, rgba.data());
         peer_->Pixels.Paste(pixels.X, pixels.Y, pixels.W, pixels.H, rgba.data());
-        peer_->Unshown = peer_->Unshown.United(pixels);
+        peer_->Changed(pixels);
     }
     Changed(box);
     penX_ = x + TextWidth(text);

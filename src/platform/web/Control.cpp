@@ -173,8 +173,12 @@ void TControl::SetAccessibleName(const std::string& name) {
         Page::SetAttribute(NamedNode(*peer_), "aria-label", name);
 }
 
+void TControl::Peer::Describe(const std::string& description) {
+    Page::SetAttribute(NamedNode(*this), "aria-description", description);
+}
+
 void TControl::SetAccessibleDescription(const std::string& description) {
-    Page::SetAttribute(NamedNode(*peer_), "aria-description", description);
+    peer_->Describe(description);
 }
 
 bool TControl::CanFocus() const {

@@ -46,7 +46,7 @@ TForm::Peer::Peer(TForm& form) : TControl::Peer(form, Page::Create("div", Page::
     TitleText = Page::Create("span", TitleBar);
     Client = Page::Create("div", Element);
     Page::SetClass(Client, "client", true);
-    CanvasNode = Page::Create("canvas", Client);
+    CanvasNode = Page::Create("div", Client);
     Page::SetClass(CanvasNode, "canvas", true);
     Page::SetAttribute(CanvasNode, "aria-hidden", "true");
     Glass = Page::Create("div", Element);

@@ -8,7 +8,7 @@ struct TImage::Peer : TControl::Peer {
     }
 };
 
-TImage::TImage(TForm& form) : TControl(MakePeer<TImage::Peer>(*this, form, "canvas", "image")) {
+TImage::TImage(TForm& form) : TControl(MakePeer<TImage::Peer>(*this, form, "div", "image")) {
     form.AddControl(*this);
 }
 

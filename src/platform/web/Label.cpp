@@ -5,6 +5,16 @@
 namespace {
 struct LabelPeer : TControl::Peer {
     using TControl::Peer::Peer;
+    // A label that is described shows a result the game works out (a score,
+    // an angle). As a bare text it would be a plain container, which screen
+    // readers pass by with its description; as an output it is read with
+    // it. It says nothing of itself when its text changes: the board tells
+    // each outcome once, in its own words.
+    void Describe(const std::string& description) override {
+        Page::SetAttribute(Element, "role", "status");
+        Page::SetAttribute(Element, "aria-live", "off");
+        TControl::Peer::Describe(description);
+    }
 };
 } // namespace
 

@@ -29,8 +29,7 @@ void tarvek_viewport(void* out);
 void tarvek_measure(const char* font, const char* text, double* out);
 void tarvek_render_text(const char* font, const char* text, const char* colour,
     const char* background, int width, int height, int baseline, std::uint8_t* pixels);
-void tarvek_put_pixels(
-    int id, const std::uint8_t* pixels, int stride, int rows, int x, int y, int width, int height);
+void tarvek_put_pixels(int id, const std::uint8_t* pixels, int width, int height, int x, int y);
 void tarvek_beep();
 void tarvek_announce(const char* text);
 char* tarvek_page_query();
@@ -206,9 +205,8 @@ void RenderText(const std::string& cssFont, const std::string& text, std::uint32
         width, height, baseline, pixels);
 }
 
-void PutPixels(Node canvas, const std::uint8_t* pixels, int stride, int rows, int x, int y,
-    int width, int height) {
-    tarvek_put_pixels(canvas, pixels, stride, rows, x, y, width, height);
+void PutPixels(Node canvas, const std::uint8_t* pixels, int width, int height, int x, int y) {
+    tarvek_put_pixels(canvas, pixels, width, height, x, y);
 }
 
 void PlayBeep() {

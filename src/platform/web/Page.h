@@ -89,8 +89,8 @@ TextMetrics Measure(const std::string& cssFont, const std::string& text);
 // Renders the text over the background into width x height RGBA pixels.
 void RenderText(const std::string& cssFont, const std::string& text, std::uint32_t colour,
     std::uint32_t background, int width, int height, int baseline, std::uint8_t* pixels);
-void PutPixels(Node canvas, const std::uint8_t* pixels, int stride, int rows, int x, int y,
-    int width, int height);
+// Puts width x height RGBA pixels onto a canvas element at (x, y).
+void PutPixels(Node canvas, const std::uint8_t* pixels, int width, int height, int x, int y);
 
 void PlayBeep();
 void Announce(const std::string& text);

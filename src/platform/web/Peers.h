@@ -29,6 +29,8 @@ struct TControl::Peer {
     virtual Page::Node FocusNode() const { return TakesFocus ? Element : -1; }
     // Shows the enabled state; a window also reports it as taking no input.
     virtual void ShowEnabled();
+    // Gives screen readers the control's description.
+    virtual void Describe(const std::string& description);
     void Place() const;
     // Applies the font to the element's text.
     void ShowFont(const TFont& font) const;
@@ -58,10 +60,14 @@ std::string CssColor(TColor color);
 // A system colour resolved to 0x00BBGGRR.
 TColor ResolvedColor(TColor color);
 
-// A canvas draws on pixels of its own, at the device pixel ratio, that a
-// canvas element of the page shows.
+// A canvas draws on pixels of its own, at the device pixel ratio, that
+// canvas elements of the page show. The browser presents a canvas element
+// whole whenever any pixel of it changes, which for a board-sized canvas
+// costs more than the drawing itself; so the pixels are shown in tiles, each
+// a small canvas of its own in the container, and only the tiles that
+// changed are put and presented again.
 struct TCanvas::Peer {
-    explicit Peer(Page::Node target);
+    explicit Peer(Page::Node container);
     ~Peer();
     Peer(const Peer&) = delete;
     Peer& operator=(const Peer&) = delete;
@@ -69,15 +75,28 @@ struct TCanvas::Peer {
     // and keeps what was drawn, otherwise they are filled anew, with the
     // colour or, for a transparent picture, with nothing.
     void Fit(int width, int height, double ratio, TColor fill, bool keep);
+    // Notes pixels that changed, to be shown.
+    void Changed(const TPixelArea& area);
     // Copies what changed to the page.
     void Show();
 
-    Page::Node Target;
+    // A tile's side in device pixels.
+    static constexpr int TileSize = 256;
+    struct Tile {
+        Page::Node Canvas;
+        TPixelArea Area;
+        // What changed in it since it was last shown.
+        TPixelArea Unshown;
+    };
+
+    Page::Node Container;
     TPixels Pixels;
     double Ratio = 1;
     bool Transparent = false;
-    // What changed since the pixels were last shown, in device pixels.
-    TPixelArea Unshown;
+    std::vector<Tile> Tiles;
+
+private:
+    void LayTiles();
 };
 
 // The frame every window wears: a border all round and a title bar above.

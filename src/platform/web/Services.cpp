@@ -27,18 +27,32 @@ Page::Viewport Layout {800, 600, 1};
 
 TScreen* Screen = &TheScreen;
 
-// The windows are laid out once, for the page's size at start-up: the
-// designs scale by a factor set when the first window is made.
+namespace {
+// The page's size as the layout takes it: never smaller than a small screen.
+Page::Viewport PageSize() {
+    Page::Viewport page = Page::MeasureViewport();
+    page.Width = std::max(page.Width, 320);
+    page.Height = std::max(page.Height, 240);
+    return page;
+}
+} // namespace
+
+// The designs scale by a factor set when the first window is made, so the
+// windows are laid out for the page's size when they are made.
 void MeasureScreen() {
-    Layout = Page::MeasureViewport();
-    Layout.Width = std::max(Layout.Width, 320);
-    Layout.Height = std::max(Layout.Height, 240);
+    Layout = PageSize();
     FitScreenToPage();
 }
 
-// A page resized or a tablet turned later shows the same layout scaled as
-// a whole to fit, centred: laying the windows out again would mean making
-// them again, in the middle of a match.
+bool PageSizeChanged() {
+    const Page::Viewport now = PageSize();
+    return now.Width != Layout.Width || now.Height != Layout.Height;
+}
+
+// A page resized or a tablet turned shows the layout scaled as a whole to
+// fit, centred, until the windows are laid out for it: that waits for a
+// moment when no match is being played, as laying them out again means
+// making them again.
 void FitScreenToPage() {
     const Page::Viewport now = Page::MeasureViewport();
     const double scale
@@ -56,22 +70,12 @@ void FitScreenToPage() {
             + std::to_string(scale) + ")");
 }
 
-int TScreen::Width() const {
-    return width_ ? *width_ : Layout.Width;
+int TScreen::DisplayWidth() const {
+    return Layout.Width;
 }
 
-int TScreen::Height() const {
-    return height_ ? *height_ : Layout.Height;
-}
-
-void TScreen::SetSizeForTesting(int width, int height) {
-    width_ = width;
-    height_ = height;
-}
-
-void TScreen::ClearSizeForTesting() {
-    width_.reset();
-    height_.reset();
+int TScreen::DisplayHeight() const {
+    return Layout.Height;
 }
 
 // The page has no panels: all of it is the work area.
@@ -94,11 +98,6 @@ int TScreen::WorkAreaHeight() const {
 // ---- Sound
 
 namespace {
-std::function<void()>& BeepPlayer() {
-    static std::function<void()> player;
-    return player;
-}
-bool beepsSilenced = false;
 std::unique_ptr<TBellSound>& BellForTests() {
     static std::unique_ptr<TBellSound> bell;
     return bell;
@@ -107,22 +106,8 @@ std::unique_ptr<TBellSound>& BellForTests() {
 
 // A short tone through WebAudio, which the browser starts only after the
 // player's first key or tap; before that a beep is not heard.
-void Beep() {
-    if (beepsSilenced)
-        return;
-    if (const auto& player = BeepPlayer()) {
-        player();
-        return;
-    }
+void PlaySystemBeep() {
     Page::PlayBeep();
-}
-
-void SetBeepPlayer(std::function<void()> player) {
-    BeepPlayer() = std::move(player);
-}
-
-void SilenceBeeps(bool silenced) {
-    beepsSilenced = silenced;
 }
 
 // The page has no sound server; a bell installed is kept, not used.

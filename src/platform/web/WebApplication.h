@@ -3,6 +3,7 @@
 #include "platform/web/Page.h"
 
 #include <cstdint>
+#include <functional>
 
 class TForm;
 
@@ -24,9 +25,19 @@ void SleepUntil(std::uint64_t deadlineMicroseconds);
 // While an error message is open, it takes all input and the windows wait.
 bool MessageBoxOpen();
 
-// The layout's screen size, fixed at start-up, and the page fitted to it.
+// The layout's screen size: the page's, measured at start-up and again
+// whenever the windows are laid out anew. Until then a page resized shows
+// the layout scaled as a whole to fit.
 void MeasureScreen();
 void FitScreenToPage();
+// Whether the page's size is no longer the one the windows were laid out for.
+bool PageSizeChanged();
+
+// Lays the windows out again for a page whose size changed. The page's
+// loop runs it at rest (no handler running, no pause waiting); it returns
+// false to wait for the next rest, and true once it has laid them out for
+// the page's size, measured with MeasureScreen.
+void SetLayoutRenewal(std::function<bool()> renew);
 
 // Gives the keyboard to the window in use: its active control, or else its
 // first control that takes the focus.

@@ -303,21 +303,18 @@ mergeInto(LibraryManager.library, {
     HEAPU8.set(context.getImageData(0, 0, width, height).data, pixels);
   },
 
-  // Copies part of an RGBA buffer (`stride` pixels a row) to a canvas. The
-  // image handed to the browser spans only the rows that changed: a put
-  // costs with the size of the image it is given, not just of the part it
-  // puts, and one of the whole buffer took twice as long for a small part.
+  // Puts width x height RGBA pixels onto a canvas at (x, y). The picture
+  // handed over is the changed part alone: a put costs with the size of
+  // the picture it is given. A canvas in step with the page's frames is
+  // copied for every frame the page draws, changed or not; one out of step
+  // (desynchronized) is copied only when it changed, so each frame of a
+  // sweep costs the one tile it drew on.
   tarvek_put_pixels__deps: ['$TarvekPage'],
-  tarvek_put_pixels: function (id, pixels, stride, rows, x, y, width, height) {
+  tarvek_put_pixels: function (id, pixels, width, height, x, y) {
     var canvas = TarvekPage.node(id);
-    if (canvas.width !== stride || canvas.height !== rows) {
-      canvas.width = stride;
-      canvas.height = rows;
-    }
-    if (!canvas.tarvekContext) canvas.tarvekContext = canvas.getContext('2d');
-    var data = new Uint8ClampedArray(HEAPU8.buffer, pixels + y * stride * 4, stride * height * 4);
-    var image = new ImageData(data, stride, height);
-    canvas.tarvekContext.putImageData(image, 0, y, x, 0, width, height);
+    if (!canvas.tarvekContext) canvas.tarvekContext = canvas.getContext('2d', { desynchronized: true });
+    var data = new Uint8ClampedArray(HEAPU8.buffer, pixels, width * height * 4);
+    canvas.tarvekContext.putImageData(new ImageData(data, width, height), x, y);
   },
 
   tarvek_beep__deps: ['$TarvekPage'],
