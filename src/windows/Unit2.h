@@ -32,6 +32,8 @@ public:
 
 private:
     void BuildDesign();
+    void SpreadOverTheWidth();
+    void KeepRulesOffTheirDrawings();
 };
 
 extern TForm2* Form2;

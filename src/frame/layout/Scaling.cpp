@@ -3,12 +3,14 @@
 #include "runtime/Checked.h"
 
 #include <algorithm>
+#include <cmath>
 
 double ScaleFactor = 0.0;
 
 namespace {
 bool beyondDesigned = false;
-}
+bool widerThanLayout = false;
+} // namespace
 
 void SetScaleFactor(std::int32_t screenWidth, std::int32_t screenHeight) {
     long double factor = static_cast<long double>(screenWidth) / 800.0L;
@@ -16,6 +18,9 @@ void SetScaleFactor(std::int32_t screenWidth, std::int32_t screenHeight) {
         factor = std::min(factor, static_cast<long double>(screenHeight) / 600.0L);
     ScaleFactor = static_cast<double>(factor);
     beyondDesigned = screenWidth > WidestDesignedScreen;
+    widerThanLayout = screenHeight > 0
+        && static_cast<std::int64_t>(screenWidth) * 600
+            > static_cast<std::int64_t>(screenHeight) * 800;
 }
 
 namespace {
@@ -51,4 +56,17 @@ std::int32_t ScaleAgain(std::int32_t value, std::int32_t (*scale)(std::int32_t))
     const long double design = Nearest(value / factor);
     const long double atWidestDesigned = Nearest(Nearest(design * designed) * designed);
     return RoundToInt32(atWidestDesigned * factor / designed);
+}
+
+bool ScreenWiderThanLayout() {
+    return widerThanLayout;
+}
+
+std::int32_t ScaleNotSmaller(std::int32_t points) {
+    if (!LayoutBeyondDesigned())
+        return Scale(points);
+    // A product that is a whole number but for the factor's last bits stays
+    // that number.
+    const long double product = static_cast<long double>(points) * ScaleFactor;
+    return RoundToInt32(std::ceil(product - 1e-9L));
 }
