@@ -193,9 +193,10 @@ void TForm2::FormCreate() {
             {HelpButton, WidthLeftTopHeight},
         },
         Scale);
-    if (ScreenWiderThanLayout())
+    const bool wide = ScreenWiderThanLayout();
+    if (wide)
         SpreadOverTheWidth();
-    KeepRulesOffTheirDrawings();
+    KeepRulesOffTheirDrawings(wide);
 }
 
 // Scaled by the screen's height, the layout of a screen wider than 4:3
@@ -220,8 +221,9 @@ void TForm2::SpreadOverTheWidth() {
 // its scaled type would reach the drawing's first line at that level (the
 // obtuse rule on a 1024-pixel screen runs into its leaning leg), it moves
 // left just far enough to stay clear; elsewhere it stays where the layout
-// puts it.
-void TForm2::KeepRulesOffTheirDrawings() {
+// puts it. A layout spread over the width moves the rules as one column,
+// so that they stay aligned.
+void TForm2::KeepRulesOffTheirDrawings(bool asColumn) {
     // The rules are measured in the type they show.
     ReleaseFonts();
     // Where, in the 120-pixel design picture, each drawing's first line
@@ -231,14 +233,19 @@ void TForm2::KeepRulesOffTheirDrawings() {
         TLabel* Rule;
         TImage* Drawing;
         int FirstLineX;
+        int Overrun = 0;
     };
+    RuleBeside rules[] = {{Label6, Image1, 50}, {Label7, Image2, 10}, {Label8, Image3, 21}};
     const int clearance = std::max(2, Scale(3));
-    for (const RuleBeside& beside : {RuleBeside {Label6, Image1, 50},
-             RuleBeside {Label7, Image2, 10}, RuleBeside {Label8, Image3, 21}}) {
+    int column = 0;
+    for (RuleBeside& beside : rules) {
         const int limit = beside.Drawing->Left() + Scale(beside.FirstLineX) - clearance;
-        const int overrun = beside.Rule->Left() + beside.Rule->Width() - limit;
-        if (overrun > 0)
-            beside.Rule->SetLeft(std::max(0, beside.Rule->Left() - overrun));
+        beside.Overrun = std::max(0, beside.Rule->Left() + beside.Rule->Width() - limit);
+        column = std::max(column, beside.Overrun);
+    }
+    for (const RuleBeside& beside : rules) {
+        const int shift = asColumn ? column : beside.Overrun;
+        beside.Rule->SetLeft(std::max(0, beside.Rule->Left() - shift));
     }
 }
 

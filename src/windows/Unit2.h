@@ -33,7 +33,7 @@ public:
 private:
     void BuildDesign();
     void SpreadOverTheWidth();
-    void KeepRulesOffTheirDrawings();
+    void KeepRulesOffTheirDrawings(bool asColumn);
 };
 
 extern TForm2* Form2;
