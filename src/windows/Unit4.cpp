@@ -115,6 +115,9 @@ void TForm4::LayOutForWideScreen() {
     // The field's frame and the room either side of its text.
     const int chrome = std::max(12, Scale(10));
     const int fieldWidth = std::max(Edit1->Width(), probe->Width() + chrome);
+    // The labels line up under the instruction.
+    for (TLabel* label : {Label1, Label2})
+        label->SetLeft(margin);
     const int fieldLeft
         = std::max(Label1->Left() + Label1->Width(), Label2->Left() + Label2->Width()) + gap;
 
