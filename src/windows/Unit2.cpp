@@ -8,9 +8,11 @@
 #include "platform/Application.h"
 #include "platform/Screen.h"
 #include "platform/Translation.h"
+#include "runtime/Checked.h"
 #include "windows/Design.h"
 #include "windows/Unit3.h"
 
+#include <algorithm>
 #include <vector>
 
 TForm2* Form2 = nullptr;
@@ -22,22 +24,31 @@ void InitializeStartModule() {
 
 namespace {
 
+// The columns of the 800-pixel design, left to right: the title, the angle
+// rules, their drawings and the buttons, on a client area 792 wide.
+constexpr int DesignClientWidth = 792;
+constexpr int TitleLeft = 32;
+constexpr int TitleWidth = 361;
+constexpr int RuleLeft = 440;
+constexpr int DrawingLeft = 584;
+constexpr int ButtonLeft = 712;
+
 TLabel* MakeAngleLabel(TForm& form, int top, const std::string& caption, const std::string& hint) {
-    TLabel* label = MakeLabel(form, 440, top, caption);
+    TLabel* label = MakeLabel(form, RuleLeft, top, caption);
     label->SetHint(hint);
     return label;
 }
 
 TImage* MakeImage(TForm& form, int top) {
     auto* image = new TImage(form);
-    image->SetBounds(584, top, 120, 120);
+    image->SetBounds(DrawingLeft, top, 120, 120);
     image->SetTransparent(true);
     return image;
 }
 
 // The buttons stay disabled until the name entry has been confirmed.
 TButton* MakeSideButton(TForm& form, int top, const std::string& caption) {
-    return MakeButton(form, 712, top, 75, 25, caption, false);
+    return MakeButton(form, ButtonLeft, top, 75, 25, caption, false);
 }
 
 // A figure is drawn as pen moves and lines through points of a 120 x 120
@@ -121,7 +132,7 @@ void TForm2::BuildDesign() {
     StopButton = MakeSideButton(*this, 512, Tr("Start", "Stoppen"));
 
     Panel1 = new TPanel(*this);
-    Panel1->SetBounds(32, 80, 361, 137);
+    Panel1->SetBounds(TitleLeft, 80, TitleWidth, 137);
     Panel1->SetCaption("Tarvek");
     Panel1->SetColor(clYellow);
     Panel1->SetFont(DesignFont("Tahoma", 32, true, clRed));
@@ -162,11 +173,13 @@ void TForm2::FormCreate() {
     SetHeight(Screen->WorkAreaHeight());
     ApplyScaleStep(*this, ScaleStep::Font, Scale);
 
-    // On a layout larger than designed the angle labels keep the window's
-    // font, which grows with the layout: scaled a second time they run into
-    // their drawings. The title then grows with the layout too.
+    // On a layout larger than designed the angle rules are set in the size
+    // they have on the widest designed screen, grown with the layout from
+    // there: scaled twice over they would outgrow their room, and in their
+    // window's font alone they would be smaller, against the screen, than on
+    // the designed screens. The title then grows with the layout too.
     const bool beyond = LayoutBeyondDesigned();
-    const auto& angleLabel = beyond ? WidthLeftTopHeight : WidthLeftTopHeightFont;
+    const auto& angleLabel = beyond ? WidthLeftTopHeightFontAgain : WidthLeftTopHeightFont;
     const auto& title = beyond ? WidthLeftTopHeightFont : WidthLeftTopHeight;
     ApplyScaleTable(
         {
@@ -182,6 +195,60 @@ void TForm2::FormCreate() {
             {HelpButton, WidthLeftTopHeight},
         },
         Scale);
+    const bool wide = ScreenWiderThanLayout();
+    if (wide)
+        SpreadOverTheWidth();
+    KeepRulesOffTheirDrawings(wide);
+}
+
+// Scaled by the screen's height, the layout of a screen wider than 4:3
+// would leave a band empty on its right. The columns spread over the width
+// instead, each at its design share of it, and the title widens with its
+// column; sizes and heights stay scaled by the height, so the drawings keep
+// their shape and the text its size against the screen.
+void TForm2::SpreadOverTheWidth() {
+    const long double across = static_cast<long double>(ClientWidth()) / DesignClientWidth;
+    const auto spread = [across](int designLeft) { return RoundToInt32(designLeft * across); };
+    Panel1->SetLeft(spread(TitleLeft));
+    Panel1->SetWidth(spread(TitleLeft + TitleWidth) - spread(TitleLeft));
+    for (TLabel* rule : {Label6, Label7, Label8})
+        rule->SetLeft(spread(RuleLeft));
+    for (TImage* image : {Image1, Image2, Image3})
+        image->SetLeft(spread(DrawingLeft));
+    for (TButton* button : {StartButton, HelpButton, StopButton})
+        button->SetLeft(spread(ButtonLeft));
+}
+
+// Each rule stands left of its drawing, on a level with it. Where a rule in
+// its scaled type would reach the drawing's first line at that level (the
+// obtuse rule on a 1024-pixel screen runs into its leaning leg), it moves
+// left just far enough to stay clear; elsewhere it stays where the layout
+// puts it. A layout spread over the width moves the rules as one column,
+// so that they stay aligned.
+void TForm2::KeepRulesOffTheirDrawings(bool asColumn) {
+    // The rules are measured in the type they show.
+    ReleaseFonts();
+    // Where, in the 120-pixel design picture, each drawing's first line
+    // stands at the height of its rule: the acute angle's rising leg, the
+    // right angle's upright leg, the obtuse angle's leaning leg.
+    struct RuleBeside {
+        TLabel* Rule;
+        TImage* Drawing;
+        int FirstLineX;
+        int Overrun = 0;
+    };
+    RuleBeside rules[] = {{Label6, Image1, 50}, {Label7, Image2, 10}, {Label8, Image3, 21}};
+    const int clearance = std::max(2, Scale(3));
+    int column = 0;
+    for (RuleBeside& beside : rules) {
+        const int limit = beside.Drawing->Left() + Scale(beside.FirstLineX) - clearance;
+        beside.Overrun = std::max(0, beside.Rule->Left() + beside.Rule->Width() - limit);
+        column = std::max(column, beside.Overrun);
+    }
+    for (const RuleBeside& beside : rules) {
+        const int shift = asColumn ? column : beside.Overrun;
+        beside.Rule->SetLeft(std::max(0, beside.Rule->Left() - shift));
+    }
 }
 
 void TForm2::FormShow() {

@@ -32,6 +32,8 @@ public:
 
 private:
     void BuildDesign();
+    void SpreadOverTheWidth();
+    void KeepRulesOffTheirDrawings(bool asColumn);
 };
 
 extern TForm2* Form2;

@@ -4,6 +4,7 @@
 #include "frame/layout/Scaling.h"
 #include "match/MatchState.h"
 #include "platform/Accessible.h"
+#include "platform/Screen.h"
 #include "platform/Translation.h"
 #include "runtime/SysUtils.h"
 #include "windows/Design.h"
@@ -17,6 +18,10 @@ namespace {
 
 // The help text's background, RGB(245, 242, 197).
 constexpr TColor PaleCream = 0xC5F2F5;
+
+TFont RulesFont() {
+    return DesignFont("MS Sans Serif", 13, true, clNavy);
+}
 
 // Leading and trailing spaces are part of the text, but the first line is
 // empty, so that a screen reader reading line by line meets no line of
@@ -70,7 +75,7 @@ void TForm3::BuildDesign() {
     Memo1->SetBounds(33, 21, 411, 281);
     Memo1->SetReadOnly(true);
     Memo1->SetColor(PaleCream);
-    Memo1->SetFont(DesignFont("MS Sans Serif", 13, true, clNavy));
+    Memo1->SetFont(RulesFont());
     Memo1->SetLines(HelpText(Match.Rules));
 
     Button1 = MakeButton(*this, 201, 312, 75, 25, Tr("Help", "Sluiten"));
@@ -90,6 +95,19 @@ void TForm3::FormCreate() {
             {Memo1, WidthLeftTopHeightFont},
         },
         ScaleToWordValue);
+    // The rules are the one long text of the game; rounded down on a screen
+    // beyond the designed ones they would be smaller, against the screen,
+    // than on those.
+    if (LayoutBeyondDesigned()) {
+        TFont rules = Memo1->Font();
+        rules.SetSize(ScaleNotSmaller(RulesFont().Size()));
+        Memo1->SetFont(rules);
+    }
+    // Its design place, scaled by the height of a screen wider than 4:3,
+    // would put it left of the middle.
+    if (ScreenWiderThanLayout())
+        SetBounds(
+            (Screen->Width() - Width()) / 2, (Screen->Height() - Height()) / 2, Width(), Height());
 }
 
 // Back to the start window, ready to begin.

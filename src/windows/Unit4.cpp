@@ -6,14 +6,28 @@
 #include "match/MatchState.h"
 #include "platform/Screen.h"
 #include "platform/Translation.h"
+#include "runtime/SysUtils.h"
 #include "windows/Design.h"
 #include "windows/Unit2.h"
+
+#include <algorithm>
+#include <utility>
 
 TForm4* Form4 = nullptr;
 
 namespace {
 
 constexpr char16_t EnterKey = u'\r';
+
+// What the players are asked to do; the title says it, with a space before
+// it as every title of the program has.
+std::string InstructionText() {
+    return Tr("NameEntry", " Vul je naam in en druk op ENTER");
+}
+
+// A name of the longest kind, 20 characters of mixed widths, that a name
+// field must show whole.
+constexpr const char* LongestName = "Wilhelmina-Alexander";
 
 TEdit* MakeNameEdit(TForm& form, int top, const std::string& text, bool enabled) {
     auto* edit = new TEdit(form);
@@ -38,7 +52,7 @@ TForm4::TForm4() {
 }
 
 void TForm4::BuildDesign() {
-    SetCaption(Tr("NameEntry", " Vul je naam in en druk op ENTER"));
+    SetCaption(InstructionText());
     SetBorderStyle(TBorderStyle::bsSingle);
     SetBorderIcons({false, false, false});
     SetColor(clAqua);
@@ -75,6 +89,51 @@ void TForm4::FormCreate() {
             {Edit2, WidthLeftTopHeightFontAgain},
         },
         Scale);
+    if (ScreenWiderThanLayout())
+        LayOutForWideScreen();
+}
+
+// On a screen wider than 4:3 the window is laid out anew: the instruction,
+// which the title bar shows in its small type, stands in the window in
+// large type; each label stands level with its field and clear of it; the
+// fields are wide enough for a name of 20 characters; and the window stands
+// in the middle of the screen's width, low enough to leave the start
+// window's angle rules in view.
+void TForm4::LayOutForWideScreen() {
+    // The labels are placed by their sizes in the fonts they show.
+    ReleaseFonts();
+    const int margin = Scale(24);
+    const int gap = Scale(12);
+
+    TFont large = Label1->Font();
+    large.Height = large.Height * 4 / 3;
+    large.Bold = true;
+    Instruction = MakeLabel(*this, margin, Scale(10), TrimSpaces(InstructionText()), &large);
+
+    const TFont fieldFont = Edit1->Font();
+    TLabel* probe = MakeLabel(*this, 0, 0, LongestName, &fieldFont, false);
+    // The field's frame and the room either side of its text.
+    const int chrome = std::max(12, Scale(10));
+    const int fieldWidth = std::max(Edit1->Width(), probe->Width() + chrome);
+    // The labels line up under the instruction.
+    for (TLabel* label : {Label1, Label2})
+        label->SetLeft(margin);
+    const int fieldLeft
+        = std::max(Label1->Left() + Label1->Width(), Label2->Left() + Label2->Width()) + gap;
+
+    int top = Instruction->Top() + Instruction->Height() + gap;
+    for (auto [label, edit] : {std::pair {Label1, Edit1}, std::pair {Label2, Edit2}}) {
+        edit->SetBounds(fieldLeft, top, fieldWidth, edit->Height());
+        label->SetTop(edit->Top() + (edit->Height() - label->Height()) / 2);
+        top = edit->Top() + edit->Height() + gap;
+    }
+    const int contentWidth
+        = std::max(fieldLeft + fieldWidth, Instruction->Left() + Instruction->Width());
+    SetClientSize(contentWidth + margin, top - gap + margin);
+
+    const int bottom = Screen->WorkAreaTop() + Screen->WorkAreaHeight();
+    SetLeft((Screen->Width() - Width()) / 2);
+    SetTop(std::max(0, bottom - Height() - Scale(8)));
 }
 
 // The start window stays locked while names are being entered.

@@ -14,6 +14,8 @@ public:
     TEdit* Edit2;
     TLabel* Label1;
     TLabel* Label2;
+    // The instruction in large type, on a screen wider than 4:3 only.
+    TLabel* Instruction = nullptr;
 
     void FormCreate();
     void FormActivate();
@@ -22,6 +24,7 @@ public:
 
 private:
     void BuildDesign();
+    void LayOutForWideScreen();
 };
 
 extern TForm4* Form4;

@@ -61,6 +61,7 @@ void TForm5::FormCreate() {
 void TForm5::RememberLayout() {
     layoutWidth_ = Width();
     layoutButtonLeft_ = Button1->Left();
+    layoutLabelLeft_ = WinnaarLabel->Left();
     layoutLabelFont_ = WinnaarLabel->Font();
 }
 
@@ -74,7 +75,7 @@ void TForm5::FormShow() {
 // same margin right of the text as left of it; text that is wider than the
 // screen is set in smaller type. Either way the whole name shows.
 void TForm5::FitToWinnerText() {
-    const int margin = WinnaarLabel->Left();
+    const int margin = layoutLabelLeft_;
     const int frame = Width() - ClientWidth();
     const int widestClient = Screen->Width() - frame;
     TFont font = layoutLabelFont_;
@@ -85,6 +86,10 @@ void TForm5::FitToWinnerText() {
     }
     const int width = std::max(layoutWidth_, WinnaarLabel->Width() + 2 * margin + frame);
     SetWidthKeepingCentre(width);
+    // A short text keeps the designed margin on its left, and so stands left
+    // of the middle; on a screen wider than 4:3 it stands in the middle.
+    if (ScreenWiderThanLayout())
+        WinnaarLabel->SetLeft((ClientWidth() - WinnaarLabel->Width()) / 2);
     // The button keeps its place relative to the window's centre.
     Button1->SetLeft(layoutButtonLeft_ + (width - layoutWidth_) / 2);
 }

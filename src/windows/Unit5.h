@@ -28,6 +28,7 @@ private:
     // The layout as designed and scaled, which a long winner text widens.
     int layoutWidth_ = 0;
     int layoutButtonLeft_ = 0;
+    int layoutLabelLeft_ = 0;
     TFont layoutLabelFont_;
 };
 

@@ -165,6 +165,30 @@ click_at() {
 click_in() {
     click_at $(client_point "$1" "$2" "$3")
 }
+# Whether the screen is wider than 4:3: the side windows are then laid out
+# for its width.
+wide_screen() {
+    ((height * 800 < width * 600))
+}
+# One of the start window's buttons (Help at 444, Beginnen at 484 in the
+# layout), clicked in its middle. On a wide screen the buttons' column
+# stands at its share of the window's width.
+click_start_button() {
+    local x y client_width left
+    read -r x y client_width < <(xwininfo -id "$(window_id "$start_window")" |
+        awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF} /^ *Width:/ {w=$2} END {print x, y, w}')
+    left=$(scale 712)
+    if wide_screen; then left=$(((712 * client_width + 396) / 792)); fi
+    click_at $((x + left + $(scale 37))) $((y + $(scale "$1")))
+}
+# A window whose middle stands within 1 % of the screen's middle, across.
+expect_centred() {
+    local left top w h
+    read -r left top w h < <(outer_bounds_of "$(window_id "$1")")
+    echo "bounds: $wm $size \"$1\": $left $top $w $h (centred)"
+    local off=$((2 * left + w - width))
+    ((${off#-} <= width / 50)) || fail "\"$1\" stands $((off / 2)) pixels off the screen's middle"
+}
 press() {
     xdotool key "$@"
     sleep 0.3
@@ -260,25 +284,33 @@ disturb() {
 
 case "$scenario" in
 bounds)
-    expect_bounds "$name_entry" "$(scale_exact 13)" "$(scale_exact 345)" \
-        "$(designed_width 444)" "$(designed_height 164)"
-    expect_whole_client_area "$name_entry" 444 164
+    if wide_screen; then
+        expect_centred "$name_entry"
+    else
+        expect_bounds "$name_entry" "$(scale_exact 13)" "$(scale_exact 345)" \
+            "$(designed_width 444)" "$(designed_height 164)"
+        expect_whole_client_area "$name_entry" 444 164
+    fi
     expect_bounds "$start_window" $(work_area)
     disturb "$name_entry"
     enter_names
     disturb "$start_window"
     expect_bounds "$start_window" $(work_area)
-    click_in "$start_window" 749 444 # Help
+    click_start_button 444 # Help
     expect_in_front "$help_window"
-    expect_bounds "$help_window" "$(scale_exact 178)" "$(scale_exact 93)" \
-        "$(designed_width 477)" "$(designed_height 351)"
+    if wide_screen; then
+        expect_centred "$help_window"
+    else
+        expect_bounds "$help_window" "$(scale_exact 178)" "$(scale_exact 93)" \
+            "$(designed_width 477)" "$(designed_height 351)"
+    fi
     expect_whole_client_area "$help_window" 477 351
     shot help
     disturb "$help_window"
     press Return
     wait_for 3 hidden "$help_window" || fail "Enter did not close the help window"
     expect_in_front "$start_window"
-    click_in "$start_window" 749 484 # Beginnen
+    click_start_button 484 # Beginnen
     expect_in_front "$board"
     expect_bounds "$board" $(work_area)
     disturb "$board"
@@ -299,7 +331,7 @@ names)
     ;;
 help)
     enter_names
-    click_in "$start_window" 749 444 # Help
+    click_start_button 444 # Help
     expect_in_front "$help_window"
     expect_whole_client_area "$help_window" 477 351
     click_at 20 $((height - 60))
@@ -310,7 +342,7 @@ help)
     ;;
 match)
     enter_names
-    click_in "$start_window" 749 484 # Beginnen
+    click_start_button 484 # Beginnen
     expect_in_front "$board"
     # Both players estimate 90 in every round, so the estimate lines of a
     # round that is left alone look the same as those of one that is not.
@@ -327,7 +359,7 @@ match)
     # wide screen), Enter, and where Beginnen is.
     click_at $((width - 20)) $((height / 2))
     press Return
-    click_in "$start_window" 749 484
+    click_start_button 484
     expect_in_front "$board"
     sleep 16
     shot round2
@@ -339,7 +371,7 @@ pointer)
     # A round on a touch board, by pointer alone: an arrow held down, a
     # slider's thumb dragged, OK tapped.
     enter_names
-    click_in "$start_window" 749 484 # Beginnen
+    click_start_button 484 # Beginnen
     expect_in_front "$board"
     click_board 365 496 # Start
     expect_in_front "$board"
@@ -376,16 +408,20 @@ pointer)
 winner)
     help_bounds="$(scale_exact 178) $(scale_exact 93) $(designed_width 477) $(designed_height 351)"
     open_and_close_help() {
-        click_in "$start_window" 749 444 # Help
+        click_start_button 444 # Help
         expect_in_front "$help_window"
-        expect_bounds "$help_window" $help_bounds
+        if wide_screen; then
+            expect_centred "$help_window"
+        else
+            expect_bounds "$help_window" $help_bounds
+        fi
         press Return # Sluiten
         wait_for 3 hidden "$help_window" || fail "Enter did not close the help window"
         expect_in_front "$start_window"
     }
     enter_names
     open_and_close_help
-    click_in "$start_window" 749 484 # Beginnen
+    click_start_button 484 # Beginnen
     expect_in_front "$board"
     # Disturbed while the protractor sweeps: the round goes on and ends as
     # before.

@@ -15,15 +15,21 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QScreen>
 #include <QSlider>
 #include <QString>
 #include <QStyle>
+#include <QStyleOptionFrame>
 #include <QStyleOptionSlider>
 #include <algorithm>
+#include <cstdlib>
+#include <iostream>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -37,17 +43,16 @@ struct ClassroomScreen {
     int Width;
     int Height;
     double PixelRatio;
-    // The layout drawn for this screen is kept exactly, and there the
-    // obtuse angle's label runs into its drawing.
-    bool KeepsTheObtuseLabelOnItsDrawing = false;
 };
 
 const ClassroomScreen Screens[] = {
     {"800 x 600", 800, 600, 1},
-    {"1024 x 768", 1024, 768, 1, true},
+    {"1024 x 768", 1024, 768, 1},
     {"1280 x 720", 1280, 720, 1},
+    {"1280 x 800", 1280, 800, 1},
     {"1280 x 1024", 1280, 1024, 1},
     {"1366 x 768", 1366, 768, 1},
+    {"1440 x 900", 1440, 900, 1},
     {"1600 x 900", 1600, 900, 1},
     {"1680 x 1050", 1680, 1050, 1},
     {"1920 x 1080", 1920, 1080, 1},
@@ -148,6 +153,21 @@ std::vector<QWidget*> ShownControls(TForm& form) {
     return shown;
 }
 
+// The width an edit shows its text in: inside its frame, less the margin
+// the line edit keeps either side of its text.
+int TextRoomOf(const QLineEdit& edit) {
+    QStyleOptionFrame option;
+    option.initFrom(&edit);
+    option.lineWidth = edit.hasFrame()
+        ? edit.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &edit)
+        : 0;
+    const QRect contents
+        = edit.style()->subElementRect(QStyle::SE_LineEditContents, &option, &edit);
+    const QMargins margins = edit.textMargins();
+    constexpr int lineEditMargin = 2;
+    return contents.width() - margins.left() - margins.right() - 2 * lineEditMargin;
+}
+
 bool TakesInput(const QWidget* control) {
     const TControl* c = ControlOf(control);
     return c && c->TakesInput();
@@ -167,6 +187,13 @@ std::vector<std::string> LayoutFaults(TForm& window, const QRect& screen) {
         const std::string name = NameOf(&a);
         if (!client.contains(a.geometry()))
             faults.push_back(name + " at " + Text(a.geometry()) + " is outside the window");
+        if (auto* edit = qobject_cast<const QLineEdit*>(&a)) {
+            const int needed = QFontMetrics(edit->font()).horizontalAdvance(edit->text());
+            if (needed > TextRoomOf(*edit))
+                faults.push_back(name + " \"" + edit->text().toStdString() + "\" needs "
+                    + std::to_string(needed) + " pixels and has "
+                    + std::to_string(TextRoomOf(*edit)));
+        }
         if (auto* button = qobject_cast<const QAbstractButton*>(&a)) {
             const QString caption = QString(button->text()).remove('&');
             const int needed = QFontMetrics(button->font()).horizontalAdvance(caption) + 8;
@@ -202,14 +229,8 @@ protected:
     void ExpectFits(const ClassroomScreen& screen, const char* what, TForm& window) {
         SCOPED_TRACE(what);
         const QRect whole(0, 0, screen.Width, screen.Height);
-        const std::string obtuseLabel = "label \"" + Form2->Label8->Caption() + "\"";
-        for (const std::string& fault : LayoutFaults(window, whole)) {
-            const bool kept = screen.KeepsTheObtuseLabelOnItsDrawing
-                && fault.rfind(obtuseLabel, 0) == 0
-                && fault.find("meets QWidget") != std::string::npos;
-            if (!kept)
-                ADD_FAILURE() << screen.Name << ", " << what << ": " << fault;
-        }
+        for (const std::string& fault : LayoutFaults(window, whole))
+            ADD_FAILURE() << screen.Name << ", " << what << ": " << fault;
     }
 
     static void TypeName(const char* name) {
@@ -317,6 +338,243 @@ TEST_F(ScreenSizes, TheControlsAFingerWorksGrowWithTheLayout) {
     EXPECT_GE(grewBy(designed.Arrows, large.Arrows), 1.8);
     EXPECT_GE(grewBy(designed.Thumb, large.Thumb), 1.8);
     EXPECT_GE(double(Form1->Edit1->Font().Size()) / 8, 1.75); // 14 points from 8
+}
+
+} // namespace
+
+namespace {
+
+// The screens classrooms have, wider than 4:3 but for the first, which is
+// the reference: no text may be smaller, against the screen's height, than
+// on it.
+const ClassroomScreen WideClassroomScreens[] = {
+    {"1024 x 768", 1024, 768, 1},
+    {"1280 x 720", 1280, 720, 1},
+    {"1280 x 800", 1280, 800, 1},
+    {"1366 x 768", 1366, 768, 1},
+    {"1440 x 900", 1440, 900, 1},
+    {"1600 x 900", 1600, 900, 1},
+    {"1920 x 1080", 1920, 1080, 1},
+    {"2560 x 1440", 2560, 1440, 1},
+    {"3840 x 2160 at 200 %", 1920, 1080, 2},
+};
+
+bool WiderThan4To3(const ClassroomScreen& screen) {
+    return screen.Width * 3 > screen.Height * 4;
+}
+
+// How far a window's middle stands from the screen's, in pixels.
+int OffCentre(const TForm& window, int screenWidth) {
+    return 2 * window.Left() + window.Width() - screenWidth;
+}
+
+// The pixel height of the smallest text a window shows.
+int SmallestText(TForm& window) {
+    int smallest = std::numeric_limits<int>::max();
+    for (QWidget* control : ShownControls(window)) {
+        if (dynamic_cast<const TImage*>(ControlOf(control)) || qobject_cast<QSlider*>(control))
+            continue;
+        smallest = std::min(smallest, QFontInfo(control->font()).pixelSize());
+    }
+    return smallest;
+}
+
+// Where the control's letters (or, for any other control, the control) are
+// on the screen.
+QRect OnScreen(const QWidget& control) {
+    return ShownPart(control).translated(control.parentWidget()->mapToGlobal(QPoint(0, 0)));
+}
+
+// What one window shows on one screen, in the figures the layout is judged by.
+struct WideFigures {
+    int NameEntryOff = 0;
+    int HelpOff = 0;
+    int WinnerOff = 0;
+    int StartLeftBand = 0;
+    int StartRightBand = 0;
+    int NameEntryText = 0;
+    int StartText = 0;
+    int HelpText = 0;
+    int WinnerText = 0;
+    int WinnerLeftMargin = 0;
+    int WinnerRightMargin = 0;
+    int LabelsOffTheirFields = 0;
+    bool NameEntryOverObtuseRule = false;
+    bool WinnerOverBoard = false;
+};
+
+// Pixels, and what share of the whole they are.
+std::string Percent(int pixels, int whole, const char* of = "") {
+    std::ostringstream out;
+    out.setf(std::ios::fixed);
+    out.precision(2);
+    out << pixels << " px (" << 100.0 * pixels / whole << " %" << of << ")";
+    return out.str();
+}
+
+void Report(const char* language, const ClassroomScreen& screen, const WideFigures& f) {
+    const auto text
+        = [&screen](int pixels) { return Percent(pixels, screen.Height, " of the height"); };
+    std::cout << "[wide] " << language << " " << screen.Name << "\n"
+              << "  off centre: name entry " << Percent(f.NameEntryOff / 2, screen.Width)
+              << ", help " << Percent(f.HelpOff / 2, screen.Width) << ", winner "
+              << Percent(f.WinnerOff / 2, screen.Width) << "\n"
+              << "  start window bands: left " << Percent(f.StartLeftBand, screen.Width)
+              << ", right " << Percent(f.StartRightBand, screen.Width) << "\n"
+              << "  smallest text: name entry " << text(f.NameEntryText) << ", start "
+              << text(f.StartText) << ", help " << text(f.HelpText) << ", winner "
+              << text(f.WinnerText) << "\n"
+              << "  winner sentence margins " << f.WinnerLeftMargin << " | " << f.WinnerRightMargin
+              << " px; name labels off their fields by " << f.LabelsOffTheirFields
+              << " px; name entry over the obtuse rule: "
+              << (f.NameEntryOverObtuseRule ? "yes" : "no")
+              << "; winner over the board: " << (f.WinnerOverBoard ? "yes" : "no") << "\n";
+}
+
+class WideScreens : public ScreenSizes {
+protected:
+    // A whole run with the longest names, measured window by window.
+    WideFigures RunAndMeasure(const ClassroomScreen& screen) {
+        WideFigures f;
+        StartRunning(screen.Width, screen.Height);
+        f.NameEntryOff = OffCentre(*Form4, screen.Width);
+        f.NameEntryText = SmallestText(*Form4);
+        TypeName("Alexander-Christiaan");
+        TypeName("Maximiliaan-Jonathan");
+        for (auto [label, edit] :
+            {std::pair {Form4->Label1, Form4->Edit1}, std::pair {Form4->Label2, Form4->Edit2}}) {
+            const QRect l = WidgetOf(*label).geometry();
+            const QRect e = WidgetOf(*edit).geometry();
+            f.LabelsOffTheirFields = std::max(f.LabelsOffTheirFields,
+                std::abs((l.top() + l.bottom()) - (e.top() + e.bottom())) / 2);
+        }
+        const QRect nameEntry(Form4->Left(), Form4->Top(), Form4->Width(), Form4->Height());
+        f.NameEntryOverObtuseRule = nameEntry.intersects(OnScreen(WidgetOf(*Form2->Label8)));
+
+        QRect content;
+        for (QWidget* control : ShownControls(*Form2))
+            content |= ShownPart(*control);
+        f.StartLeftBand = content.left();
+        f.StartRightBand = WidgetOf(*Form2).width() - 1 - content.right();
+        f.StartText = SmallestText(*Form2);
+
+        Click(Form2->HelpButton);
+        Settle();
+        f.HelpOff = OffCentre(*Form3, screen.Width);
+        f.HelpText = SmallestText(*Form3);
+        Click(Form3->Button1);
+        Settle();
+
+        Click(Form2->StartButton);
+        Settle();
+        Match.Scores
+            = {OneExactRoundFromWinning(Match.Rules), OneExactRoundFromWinning(Match.Rules)};
+        PlayRoundWonBy(1);
+        EXPECT_TRUE(Form5->Visible());
+        f.WinnerOff = OffCentre(*Form5, screen.Width);
+        f.WinnerText = SmallestText(*Form5);
+        const QRect sentence = WidgetOf(*Form5->WinnaarLabel).geometry();
+        f.WinnerLeftMargin = sentence.left();
+        f.WinnerRightMargin = WidgetOf(*Form5).width() - 1 - sentence.right();
+        f.WinnerOverBoard
+            = QRect(Form1->Left(), Form1->Top(), Form1->Width(), Form1->Height())
+                  .contains(QRect(Form5->Left(), Form5->Top(), Form5->Width(), Form5->Height()));
+        Application->DestroyForms();
+        return f;
+    }
+};
+
+// On every screen wider than 4:3 the side windows use the width: the start
+// window's content spans it, the name entry, help and winner stand in the
+// middle, the winner's sentence in the middle of its window, and the name
+// labels level with their fields, and the name entry leaves the start
+// window's obtuse rule in view. On every screen, no text is smaller against
+// the screen's height than on the 1024 x 768 screen the designs were drawn
+// up to. The figures are printed for the record.
+TEST_F(WideScreens, UseTheWidthStandCentredAndKeepTheirTextReadable) {
+    const double ratio = QGuiApplication::primaryScreen()->devicePixelRatio();
+    for (const char* language : {"nl", "en"}) {
+        SCOPED_TRACE(language);
+        SpokenLanguage spoken(language);
+        const WideFigures reference = RunAndMeasure(WideClassroomScreens[0]);
+        const auto atLeastAsLarge = [](int pixels, int referencePixels, int height) {
+            // Sizes are whole points: half a point (2/3 pixel) is rounding.
+            return pixels + 0.67 >= referencePixels * height / 768.0;
+        };
+        for (const ClassroomScreen& screen : WideClassroomScreens) {
+            if (screen.PixelRatio != ratio && !(ratio != 1 && &screen == &WideClassroomScreens[0]))
+                continue;
+            SCOPED_TRACE(screen.Name);
+            const WideFigures f = RunAndMeasure(screen);
+            Report(language, screen, f);
+            EXPECT_TRUE(atLeastAsLarge(f.NameEntryText, reference.NameEntryText, screen.Height))
+                << f.NameEntryText;
+            EXPECT_TRUE(atLeastAsLarge(f.StartText, reference.StartText, screen.Height))
+                << f.StartText;
+            EXPECT_TRUE(atLeastAsLarge(f.HelpText, reference.HelpText, screen.Height))
+                << f.HelpText;
+            EXPECT_TRUE(atLeastAsLarge(f.WinnerText, reference.WinnerText, screen.Height))
+                << f.WinnerText;
+            if (!WiderThan4To3(screen))
+                continue;
+            const double onePercent = screen.Width / 100.0;
+            EXPECT_LE(std::abs(f.NameEntryOff) / 2.0, onePercent);
+            EXPECT_LE(std::abs(f.HelpOff) / 2.0, onePercent);
+            EXPECT_LE(std::abs(f.WinnerOff) / 2.0, onePercent);
+            EXPECT_LE(f.StartLeftBand, 5 * onePercent);
+            EXPECT_LE(f.StartRightBand, 5 * onePercent);
+            EXPECT_LE(std::abs(f.WinnerLeftMargin - f.WinnerRightMargin), 2);
+            EXPECT_LE(f.LabelsOffTheirFields, 1);
+            EXPECT_TRUE(f.WinnerOverBoard);
+            EXPECT_FALSE(f.NameEntryOverObtuseRule);
+        }
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The red of a letter, not the yellow around it nor the blend at its edge.
+int RedInk(const QImage& picture) {
+    int ink = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const QColor c = picture.pixelColor(x, y);
+            ink += c.red() > 200 && c.green() < 100 && c.blue() < 100;
+        }
+    return ink;
+}
+
+// The title is bold at every size. Large text is drawn another way than
+// small text, which lost the emboldening that bold Tahoma is drawn with:
+// from 2560 pixels wide the title was as thin as regular type.
+TEST_F(ScreenSizes, TheTitleStaysBoldOnLargeScreens) {
+    const double ratio = QGuiApplication::primaryScreen()->devicePixelRatio();
+    for (const ClassroomScreen& screen : WideClassroomScreens) {
+        if (screen.PixelRatio != ratio)
+            continue;
+        SCOPED_TRACE(screen.Name);
+        StartRunning(screen.Width, screen.Height);
+        QWidget& title = WidgetOf(*Form2->Panel1);
+        const QImage bold = title.grab().toImage();
+
+        QImage regular(bold.size(), QImage::Format_ARGB32_Premultiplied);
+        regular.setDevicePixelRatio(bold.devicePixelRatio());
+        regular.fill(Qt::yellow);
+        QFont font = title.font();
+        font.setBold(false);
+        QPainter painter(&regular);
+        painter.setFont(font);
+        painter.setPen(Qt::red);
+        painter.drawText(QRect(QPoint(0, 0), title.size()), Qt::AlignCenter,
+            QString::fromStdString(Form2->Panel1->Caption()));
+        painter.end();
+
+        EXPECT_GE(RedInk(bold), 1.2 * RedInk(regular))
+            << "bold " << RedInk(bold) << ", regular " << RedInk(regular) << " pixels";
+        Application->DestroyForms();
+    }
 }
 
 } // namespace

@@ -4,12 +4,14 @@
 #include "runtime/Checked.h"
 
 #include <algorithm>
+#include <cmath>
 
 double ScaleFactor = 0.0;
 
 namespace {
 bool beyondDesigned = false;
-}
+bool widerThanLayout = false;
+} // namespace
 
 void SetScaleFactor(std::int32_t screenWidth, std::int32_t screenHeight) {
     long double factor = static_cast<long double>(screenWidth) / 800.0L;
@@ -17,6 +19,9 @@ void SetScaleFactor(std::int32_t screenWidth, std::int32_t screenHeight) {
         factor = std::min(factor, static_cast<long double>(screenHeight) / 600.0L);
     ScaleFactor = static_cast<double>(factor);
     beyondDesigned = screenWidth > WidestDesignedScreen;
+    widerThanLayout = screenHeight > 0
+        && static_cast<std::int64_t>(screenWidth) * 600
+            > static_cast<std::int64_t>(screenHeight) * 800;
 }
 
 namespace {
@@ -60,4 +65,17 @@ double DesignLineThickness() {
 
 int DesignLineWidth(double pixelRatio) {
     return WholePixels(DesignLineThickness(), pixelRatio);
+}
+
+bool ScreenWiderThanLayout() {
+    return widerThanLayout;
+}
+
+std::int32_t ScaleNotSmaller(std::int32_t points) {
+    if (!LayoutBeyondDesigned())
+        return Scale(points);
+    // A product that is a whole number but for the factor's last bits stays
+    // that number.
+    const long double product = static_cast<long double>(points) * ScaleFactor;
+    return RoundToInt32(std::ceil(product - 1e-9L));
 }

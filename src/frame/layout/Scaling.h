@@ -46,3 +46,14 @@ std::int32_t ScaleAgain(std::int32_t value, std::int32_t (*scale)(std::int32_t))
 // tick marks all take their width from here.
 double DesignLineThickness();
 int DesignLineWidth(double pixelRatio);
+
+// Whether the screen is wider than 4:3. The factor then follows the height,
+// and the layout scaled by it leaves room beside it: the windows lay
+// themselves out anew for the width they have. Set with the factor; a 4:3
+// or narrower screen keeps the layout as designed.
+bool ScreenWiderThanLayout();
+
+// A font size in points scaled as Scale does, except that beyond the
+// designed screens it is never rounded down: the text is then no smaller,
+// against the screen, than on the designed screens.
+std::int32_t ScaleNotSmaller(std::int32_t points);

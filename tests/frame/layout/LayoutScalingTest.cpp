@@ -14,10 +14,10 @@ namespace {
 // one screen. S is the rounding of a design value times width / 800, an
 // exact half to the even neighbour; the help window rounds the same way
 // within 0..65535. On a screen wider than 1024 pixels, for which the designs
-// were not drawn, fonts grow with the layout: a font scaled twice has its
-// size at 1024 times the factor / 1.28, the start window's angle labels keep
-// their window's font, and the fonts the tables leave alone are scaled once,
-// as are the widths of the board's up-downs.
+// were not drawn, fonts grow with the layout: a font scaled twice (the start
+// window's angle rules among them) has its size at 1024 times the factor /
+// 1.28, and the fonts the tables leave alone are scaled once, as are the
+// widths of the board's up-downs.
 struct Layout {
     int screenWidth;
     int screenHeight;
@@ -30,7 +30,6 @@ struct Layout {
     int edit2Top; // S(80)
     int windowPoints; // S(8)
     int twicePoints; // S(S(8))
-    int angleLabelPoints; // S(S(8)), S(8) beyond 1024
     int estimatePoints; // 8, S(8) beyond 1024
     int titlePoints; // 24, S(24) beyond 1024
     int upDownWidth; // 12, S(12) beyond 1024
@@ -51,19 +50,19 @@ struct Layout {
 };
 
 const Layout Layouts[] = {
-    {800, 600, 13, 345, 56, 40, 208, 150, 80, 8, 8, 8, 8, 24, 12, 10, 12, 28, 24, 584, 56, 120, 64,
-        75, 33},
-    {1024, 768, 17, 442, 72, 51, 266, 192, 102, 10, 13, 13, 8, 24, 12, 13, 15, 36, 31, 748, 72, 154,
-        82, 96, 42},
+    {800, 600, 13, 345, 56, 40, 208, 150, 80, 8, 8, 8, 24, 12, 10, 12, 28, 24, 584, 56, 120, 64, 75,
+        33},
+    {1024, 768, 17, 442, 72, 51, 266, 192, 102, 10, 13, 8, 24, 12, 13, 15, 36, 31, 748, 72, 154, 82,
+        96, 42},
     // Scale 1.25: 187.5 and 12.5 go down to the even neighbour.
-    {1000, 750, 16, 431, 70, 50, 260, 188, 100, 10, 12, 12, 8, 24, 12, 12, 15, 35, 30, 730, 70, 150,
-        80, 94, 41},
+    {1000, 750, 16, 431, 70, 50, 260, 188, 100, 10, 12, 8, 24, 12, 12, 15, 35, 30, 730, 70, 150, 80,
+        94, 41},
     // Scale 1.5: 19.5 and 517.5 go up, 112.5 down, to the even neighbour.
     // Twice scaled: 13 x 1.5 / 1.28 = 15.2.
-    {1200, 900, 20, 518, 84, 60, 312, 225, 120, 12, 15, 12, 12, 36, 18, 15, 18, 42, 36, 876, 84,
-        180, 96, 112, 50},
-    {640, 480, 10, 276, 45, 32, 166, 120, 64, 6, 5, 5, 8, 24, 12, 8, 10, 22, 19, 467, 45, 96, 51,
-        60, 26},
+    {1200, 900, 20, 518, 84, 60, 312, 225, 120, 12, 15, 12, 36, 18, 15, 18, 42, 36, 876, 84, 180,
+        96, 112, 50},
+    {640, 480, 10, 276, 45, 32, 166, 120, 64, 6, 5, 8, 24, 12, 8, 10, 22, 19, 467, 45, 96, 51, 60,
+        26},
 };
 
 class TheScreenOf : public GameFixture, public ::testing::WithParamInterface<Layout> {
@@ -107,10 +106,9 @@ TEST_P(TheScreenOf, ScalesEveryWindowsOwnFontAndTheButtonsThatFollowIt) {
 // the already scaled window font, so its font is scaled twice.
 TEST_P(TheScreenOf, ScalesTwiceTheFontsTakenFromTheWindowThatHaveAFontStep) {
     EXPECT_EQ(PointsOf({Form4->Label1, Form4->Label2, Form4->Edit1, Form4->Edit2, Form1->Label10,
-                  Form1->Label11, Form1->waarschuwinglabel, Form3->Button1, Form5->Button1}),
-        std::vector<int>(9, GetParam().twicePoints));
-    EXPECT_EQ(PointsOf({Form2->Label6, Form2->Label7, Form2->Label8}),
-        std::vector<int>(3, GetParam().angleLabelPoints));
+                  Form1->Label11, Form1->waarschuwinglabel, Form3->Button1, Form5->Button1,
+                  Form2->Label6, Form2->Label7, Form2->Label8}),
+        std::vector<int>(12, GetParam().twicePoints));
 }
 
 TEST_P(TheScreenOf, ScalesOnceTheFontsOfTheirOwnThatHaveAFontStep) {
