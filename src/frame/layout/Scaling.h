@@ -36,3 +36,8 @@ bool LayoutBeyondDesigned();
 // the designs were drawn for, and on wider ones to the size it has on the
 // widest of those, grown with the layout from there.
 std::int32_t ScaleAgain(std::int32_t value, std::int32_t (*scale)(std::int32_t));
+
+// The width of a mark that must be seen from across a room, the keyboard
+// focus ring and the frame round the estimate box whose turn it is: 2
+// pixels on the 800-pixel layout, grown with it, and never thinner.
+std::int32_t MarkWidth();

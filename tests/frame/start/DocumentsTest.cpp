@@ -48,7 +48,7 @@ TEST(Documents, TellTheRulesDefaults) {
              "degrees.",
                 "The first player to reach {target} points wins",
                 "Plays to N points instead of {target}: a whole number from {lowest} to {highest}",
-                "the game as it always was: {target} points, sound on."}},
+                "the game as it always was: {target} points, sound on, estimates shown."}},
         {built + "/data/share/man/man6/tarvek2000.6",
             {"The board draws an angle of {angles} degrees.",
                 "an estimate from {estimates} degrees",
