@@ -203,6 +203,10 @@
         <translation>on|off</translation>
     </message>
     <message>
+        <source>Verbergt de eerste schatting voor de tweede speler (nu %1).</source>
+        <translation>Hides the first estimate from the second player (now %1).</translation>
+    </message>
+    <message>
         <source>De taal van het spel (nu %1).</source>
         <translation>The game&apos;s language (now %1).</translation>
     </message>
@@ -236,18 +240,18 @@ Instellingen voor elke keer staan in het bestand van de gebruiker,
   %1
 en in dat van de computer, voor alle gebruikers,
   %2
-met een regel per instelling: doel=100, geluid=uit of taal=en. De
-opdrachtregel gaat voor het bestand van de gebruiker, en dat voor het
-bestand van de computer.
+met een regel per instelling: doel=100, geluid=uit, taal=en of
+verbergen=aan. De opdrachtregel gaat voor het bestand van de gebruiker,
+en dat voor het bestand van de computer.
 </source>
         <translation>
 Settings for every run are in the user&apos;s file,
   %1
 and in the computer&apos;s, for all users,
   %2
-with one setting per line: target=100, sound=off or language=en (or
-doel, geluid, taal). The command line takes precedence over the user&apos;s
-file, and the user&apos;s file over the computer&apos;s.
+with one setting per line: target=100, sound=off, language=en or hide=on
+(or doel, geluid, taal, verbergen). The command line takes precedence over
+the user&apos;s file, and the user&apos;s file over the computer&apos;s.
 </translation>
     </message>
     <message>
@@ -396,6 +400,10 @@ Qt options such as -platform and -style are passed on to Qt.
     <message>
         <source>%1=%2 wordt niet gebruikt: het geluid is aan of uit</source>
         <translation>%1=%2 is not used: the sound is on or off</translation>
+    </message>
+    <message>
+        <source>%1=%2 wordt niet gebruikt: verbergen is aan of uit</source>
+        <translation>%1=%2 is not used: hiding is on or off</translation>
     </message>
     <message>
         <source>%1=%2 wordt niet gebruikt: de taal is nl of en</source>

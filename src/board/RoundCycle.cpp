@@ -64,9 +64,46 @@ std::array<bool, 2> resetZero {};
 // it takes the focus would have a screen reader take up the change instead
 // of the focus, and skip the box's name and instruction.
 void ResetEstimateBoxes() {
-    for (TEdit* edit : {Form1->Edit1, Form1->Edit2})
+    for (TEdit* edit : {Form1->Edit1, Form1->Edit2}) {
+        edit->SetTextHidden(false);
         edit->SetText("0");
+    }
     resetZero = {true, true};
+}
+
+// Whose turn it is shows from across the room: the player's name lit up
+// as with a highlighter, and a thick red frame round their estimate box.
+// Player 0 marks nobody. Only the look changes, never the layout; a screen
+// reader is told whose turn it is when the turn opens.
+void MarkTurn(std::uint8_t player) {
+    for (std::uint8_t number : {1, 2}) {
+        const bool marked = number == player;
+        TLabel* name = number == 1 ? Form1->Label1 : Form1->Label2;
+        name->SetColor(marked ? clYellow : Form1->Color());
+        Form1->Side(number).Edit->SetThickFrame(clRed, marked ? MarkWidth() : 0);
+    }
+}
+
+// A confirmed estimate kept from the other player while they answer, when
+// the teacher wants every estimate made alone: the box shows nothing and
+// the slider stands at 0. The box still holds the estimate, which the
+// scoring reads; it is locked by now, so the slider writes nothing into it.
+void HideEstimate(const PlayerSide& side) {
+    side.Edit->SetTextHidden(true);
+    side.Slider->SetPosition(0);
+}
+
+// Once both have confirmed, a hidden estimate shows again, in its box and
+// on its slider, before the protractor measures.
+void ShowHiddenEstimates() {
+    for (std::uint8_t player : {1, 2}) {
+        const PlayerSide& side = Form1->Side(player);
+        if (!side.Edit->TextHidden())
+            continue;
+        side.Edit->SetTextHidden(false);
+        side.Slider->SetPosition(TypedEstimate(*side.Edit).value_or(0));
+        side.Slider->SetSelEnd(0);
+    }
 }
 
 void ShowResultLabels() {
@@ -149,6 +186,7 @@ void StartMatchOnBoard() {
     Form1->waarschuwinglabel->Hide();
     Form1->ScoreLabel1->SetCaption("0");
     Form1->ScoreLabel2->SetCaption("0");
+    MarkTurn(0);
     ActivateMatch(Match);
     // Coming to the front repaints the board from scratch; with Angle 0 the
     // paint draws nothing, which wipes the last match's figure.
@@ -174,6 +212,7 @@ void OpenTurn(std::uint8_t player) {
     locked.Ok->SetEnabled(false);
     locked.Edit->SetEnabled(false);
     locked.Slider->SetEnabled(false);
+    MarkTurn(player);
 }
 
 void HideResults() {
@@ -333,8 +372,12 @@ void TForm1::OkClick(const PlayerSide& side) {
     side.Slider->SetSelEnd(0);
     if (outcome == ConfirmOutcome::TurnPassed) {
         OpenTurn(Match.Turn);
+        if (Match.Rules.HideEstimates)
+            HideEstimate(side);
         return;
     }
+    MarkTurn(0);
+    ShowHiddenEstimates();
     MeasureAngle();
     ScoreRoundOnBoard();
     Volgendebutton->SetEnabled(true);

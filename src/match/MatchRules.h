@@ -3,7 +3,8 @@
 #include <cstdint>
 
 // The values a match is played by. The defaults are the game as it has
-// always been played; a school may shorten the match by its target.
+// always been played; a school may shorten the match by its target and hide
+// the first estimate from the second player.
 struct MatchRules {
     // A total that wins, once a round ends with the two totals different.
     std::int32_t Target = 250;
@@ -15,6 +16,10 @@ struct MatchRules {
     // The estimates a player may confirm, both ends included.
     std::int32_t SmallestEstimate = 1;
     std::int32_t LargestEstimate = 180;
+    // Whether the first player's confirmed estimate is kept out of sight
+    // while the second player answers, for a teacher who wants every
+    // estimate made alone. Both show once both are confirmed.
+    bool HideEstimates = false;
 };
 
 // The smallest and largest target a school may set.

@@ -2,6 +2,7 @@
 
 #include "platform/Dispatch.h"
 #include "platform/Form.h"
+#include "platform/qt/FocusRing.h"
 #include "platform/qt/Widgets.h"
 
 #include <QKeyEvent>
@@ -12,6 +13,7 @@ struct TButton::Peer : TWidgetPeer<QPushButton> {
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 };
 
 namespace {
@@ -43,4 +45,9 @@ void TButton::Peer::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QPushButton::keyPressEvent(event);
+}
+
+void TButton::Peer::paintEvent(QPaintEvent* event) {
+    QPushButton::paintEvent(event);
+    PaintFocusRing(*this, *this);
 }

@@ -63,6 +63,12 @@ public:
     void SetAccessibleName(const std::string& name);
     void SetAccessibleDescription(const std::string& description);
 
+    // The keyboard focus shows as a ring this many pixels wide just inside
+    // the edge of the control that has it (a button, an edit box, a slider,
+    // a memo), in every window. The program sets it with its layout, so that
+    // the ring can be seen from across a room.
+    static void SetFocusRingWidth(int pixels);
+
     // True when the control and its parents up to its window are visible and enabled.
     bool CanFocus() const;
     // Gives the control the keyboard focus and runs OnEnter when it receives it.

@@ -2,6 +2,7 @@
 
 #include "platform/Dispatch.h"
 #include "platform/Form.h"
+#include "platform/qt/FocusRing.h"
 #include "platform/qt/QtGraphics.h"
 #include "platform/qt/Widgets.h"
 
@@ -9,6 +10,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
+#include <algorithm>
 
 struct TEdit::Peer : TWidgetPeer<QLineEdit> {
     Peer(TEdit& edit, TForm& form) : TWidgetPeer<QLineEdit>(edit, &WidgetOf(form)), Edit(edit) { }
@@ -18,6 +21,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 };
 
 namespace {
@@ -55,6 +59,21 @@ void TEdit::SelectAll() {
         edit.selectAll();
 }
 
+void TEdit::SetThickFrame(TColor color, int width) {
+    frameColor_ = color;
+    frameWidth_ = std::max(0, width);
+    // The text keeps as far from the frame as it keeps from the thin one,
+    // where the focus ring has room.
+    QLineEdit& edit = PeerOf(*this);
+    edit.setTextMargins(frameWidth_, 0, frameWidth_, 0);
+    edit.update();
+}
+
+void TEdit::SetTextHidden(bool hidden) {
+    textHidden_ = hidden;
+    PeerOf(*this).setEchoMode(hidden ? QLineEdit::NoEcho : QLineEdit::Normal);
+}
+
 void TEdit::SetEnabled(bool enabled) {
     TControl::SetEnabled(enabled);
     if (companion_)
@@ -76,6 +95,15 @@ void TEdit::Peer::mousePressEvent(QMouseEvent* event) {
     QLineEdit::mousePressEvent(event);
     if (event->button() == Qt::LeftButton && text() == QStringLiteral("0"))
         Edit.SelectAll();
+}
+
+void TEdit::Peer::paintEvent(QPaintEvent* event) {
+    QLineEdit::paintEvent(event);
+    if (Edit.frameWidth_ > 0) {
+        QPainter painter(this);
+        PaintRing(painter, rect(), Edit.frameWidth_, ToQColor(Edit.frameColor_));
+    }
+    PaintFocusRing(*this, *this, Edit.frameWidth_);
 }
 
 void TEdit::Peer::keyPressEvent(QKeyEvent* event) {

@@ -51,6 +51,16 @@ public:
     // of the edit's name.
     void SetSelectsOnFocus(bool selects) { selectsOnFocus_ = selects; }
 
+    // A frame of this colour and width just inside the box's edge, over its
+    // thin one, that marks the box out; a width of 0 takes it away. The
+    // focus ring is drawn just inside it. The box keeps its size.
+    void SetThickFrame(TColor color, int width);
+
+    // Keeps the text out of sight, of the eye and of a screen reader, while
+    // Text() still gives it.
+    void SetTextHidden(bool hidden);
+    bool TextHidden() const { return textHidden_; }
+
     struct Peer;
 
 protected:
@@ -62,4 +72,7 @@ private:
     TEditCompanion* companion_ = nullptr;
     bool autoSize_ = true;
     bool selectsOnFocus_ = true;
+    TColor frameColor_ = clBlack;
+    int frameWidth_ = 0;
+    bool textHidden_ = false;
 };

@@ -1,6 +1,7 @@
 #include "platform/Memo.h"
 
 #include "platform/Form.h"
+#include "platform/qt/FocusRing.h"
 #include "platform/qt/QtGraphics.h"
 #include "platform/qt/Widgets.h"
 
@@ -9,7 +10,26 @@
 #include <QTextCursor>
 
 namespace {
-using MemoPeer = TWidgetPeer<QPlainTextEdit>;
+// The text area covers the memo but for its thin frame: the focus ring is
+// drawn on it, and drawn again when the focus comes or goes, which
+// otherwise repaints only the caret.
+struct MemoPeer : TWidgetPeer<QPlainTextEdit> {
+    using TWidgetPeer<QPlainTextEdit>::TWidgetPeer;
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QPlainTextEdit::paintEvent(event);
+        PaintFocusRing(*viewport(), *this);
+    }
+    void focusInEvent(QFocusEvent* event) override {
+        QPlainTextEdit::focusInEvent(event);
+        viewport()->update();
+    }
+    void focusOutEvent(QFocusEvent* event) override {
+        QPlainTextEdit::focusOutEvent(event);
+        viewport()->update();
+    }
+};
 
 QPlainTextEdit& PeerOf(const TMemo& memo) {
     return static_cast<MemoPeer&>(memo.GetPeer());

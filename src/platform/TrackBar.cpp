@@ -3,6 +3,7 @@
 #include "platform/Dispatch.h"
 #include "platform/Graphics.h"
 #include "platform/Form.h"
+#include "platform/qt/FocusRing.h"
 #include "platform/qt/Widgets.h"
 
 #include <QPainter>
@@ -177,4 +178,6 @@ void TTrackBar::Peer::paintEvent(QPaintEvent*) {
 
     option.subControls = QStyle::SC_SliderHandle;
     style()->drawComplexControl(QStyle::CC_Slider, &option, &painter, this);
+    painter.end();
+    PaintFocusRing(*this, *this);
 }

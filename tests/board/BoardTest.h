@@ -6,11 +6,21 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QImage>
 #include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <string>
 #include <vector>
+
+// How many pixels of the colour lie in a row from (x, y), stepping by
+// `step` (+1 rightwards, -1 leftwards): the width of a band drawn there.
+inline int RunOf(const QImage& image, const QColor& colour, int x, int y, int step) {
+    int run = 0;
+    for (; x >= 0 && x < image.width() && image.pixelColor(x, y) == colour; x += step)
+        ++run;
+    return run;
+}
 
 // The program's windows on a screen of the given size, with helpers to look
 // at the board's canvas and to play as the players do: keys go to whatever

@@ -65,7 +65,7 @@ help_in() {
 
 # Each manual page lists the settings and both settings files.
 for page in "$share/man/man6/tarvek2000.6.gz" "$share/man/nl/man6/tarvek2000.6.gz"; do
-  for word in '\-\-doel' '\-\-taal' '\-\-geluid' /etc/xdg/tarvek2000/tarvek2000.conf \
+  for word in '\-\-doel' '\-\-taal' '\-\-geluid' '\-\-verbergen' /etc/xdg/tarvek2000/tarvek2000.conf \
     '~/.config/tarvek2000/tarvek2000.conf'; do
     zgrep -qF -- "$word" "$page" || fail "$page does not mention $word"
   done

@@ -3,7 +3,9 @@
 #include "board/LineWidths.h"
 #include "board/WorkedExample.h"
 #include "board/tarvek.h"
+#include "match/MatchState.h"
 #include "platform/Image.h"
+#include "platform/qt/FocusRing.h"
 
 #include <QImage>
 #include <cstdio>
@@ -166,5 +168,29 @@ INSTANTIATE_TEST_SUITE_P(Screens, ScaledBoardLines,
         return std::to_string(2 * info.param.ScreenWidth) + "x"
             + std::to_string(2 * info.param.ScreenHeight);
     });
+
+// On a 4K screen at 200 % the layout is 1920 × 1080, where the focus ring
+// and the frame of the box whose turn it is are 4 pixels wide: 8 pixels of
+// the screen, every one of them in the ring's colour.
+TEST_F(ScaledBoard, TheFocusRingAndTheTurnsFrameAreDrawnAtTheScreensResolution) {
+    StartProgram(1920, 1080);
+    StartMatchOnBoard();
+    Settle();
+    const auto shown = [](const TControl& control) {
+        return WidgetOf(control).grab().toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    ASSERT_EQ(FocusedControl(), Form1->Volgendebutton);
+    const QImage button = shown(*Form1->Volgendebutton);
+    EXPECT_EQ(RunOf(button, FocusRingColor, 0, button.height() / 2, +1), 8);
+    EXPECT_EQ(RunOf(button, FocusRingColor, button.width() - 1, button.height() / 2, -1), 8);
+
+    Click(Form1->Volgendebutton);
+    Settle();
+    const TEdit& open = *Form1->Side(Match.Turn).Edit;
+    ASSERT_EQ(FocusedControl(), &open);
+    const QImage box = shown(open);
+    EXPECT_EQ(RunOf(box, ToQColor(clRed), 0, box.height() / 2, +1), 8);
+    EXPECT_EQ(RunOf(box, FocusRingColor, 8, box.height() / 2, +1), 8);
+}
 
 } // namespace

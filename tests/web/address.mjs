@@ -1,10 +1,12 @@
-// Settings from the page's address: a match to 100 in English, and a bad
-// value's message shown once while the game goes on with the default.
+// Settings from the page's address: a match to 100 in English, the first
+// estimate hidden from the second player, and a bad value's message shown
+// once while the game goes on with the default.
 import {
-  check, expectNoProblems, english, expectInFront, open, press, ready, run, serve, startMatch, waitFor, Windows,
+  check, control, enterNames, expectNoProblems, english, expectInFront, numberIn, open, press, ready, run, serve,
+  startMatch, typeEstimate, waitFor, Windows,
 } from './harness.mjs';
 
-await run('settings from the address', 150, async ({ launch }) => {
+await run('settings from the address', 200, async ({ launch }) => {
   const server = await serve();
   const browser = await launch();
 
@@ -44,10 +46,36 @@ await run('settings from the address', 150, async ({ launch }) => {
     await other.close();
   }
 
+  // Estimates hidden: while the second player answers, the first player's
+  // box shows nothing, to the eye and to a screen reader, and its slider
+  // stands at 0; both show once both are confirmed.
+  page = await browser.newPage();
+  await open(page, `${server.base}?verbergen=aan`);
+  await enterNames(page);
+  await startMatch(page);
+  await press(page, 'Enter');
+  const boxOf = (name) => `Schatting van ${name}`;
+  await waitFor(page, 'an estimate box has the keyboard', () => /^Schatting van /.test(window.__t.focused() ?? ''));
+  const first = (await page.evaluate(() => window.__t.focused())).replace('Schatting van ', '');
+  const second = first === 'Anna' ? 'Bram' : 'Anna';
+  await typeEstimate(page, 77);
+  await waitFor(page, `${second}'s box has the keyboard`, (box) => window.__t.focused() === box, boxOf(second));
+  check(await (await control(page, boxOf(first))).evaluate((e) => e.value) === '',
+    `?verbergen=aan: ${first}'s box shows nothing while ${second} answers`);
+  const firstSlider = `Schuifbalk voor de schatting van ${first}`;
+  check(await numberIn(page, firstSlider) === 0, `?verbergen=aan: ${first}'s slider stands at 0 meanwhile`);
+  await typeEstimate(page, 88);
+  await waitFor(page, `${first}'s box shows 77 again once both are confirmed`,
+    (box) => [...document.querySelectorAll('[aria-label]')].some((e) => e.getAttribute('aria-label') === box && e.value === '77'),
+    boxOf(first));
+  check(await numberIn(page, firstSlider) === 77, `?verbergen=aan: ${first}'s slider stands at 77 again`);
+  await expectNoProblems(page);
+  await page.close();
+
   // A bad value: one message on the page, naming the setting, before the
   // game starts (in a box to close, or in the page); then the game as
   // usual, and the message does not come back.
-  for (const query of ['doel=5', 'doel=abc', 'taal=fr', 'geluid=misschien']) {
+  for (const query of ['doel=5', 'doel=abc', 'taal=fr', 'geluid=misschien', 'verbergen=soms']) {
     page = await browser.newPage();
     await open(page, `${server.base}?${query}`, { waitReady: false });
     const count = () => page.evaluate((q) => document.body.innerText.split(q).length - 1, query);

@@ -43,6 +43,11 @@ std::uint16_t ScaleToWord(std::int32_t value) {
     return static_cast<std::uint16_t>(rounded);
 }
 
+std::int32_t MarkWidth() {
+    constexpr std::int32_t designed = 2;
+    return std::max(designed, Scale(designed));
+}
+
 bool LayoutBeyondDesigned() {
     return beyondDesigned;
 }

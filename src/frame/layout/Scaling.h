@@ -57,3 +57,8 @@ bool ScreenWiderThanLayout();
 // designed screens it is never rounded down: the text is then no smaller,
 // against the screen, than on the designed screens.
 std::int32_t ScaleNotSmaller(std::int32_t points);
+
+// The width of a mark that must be seen from across a room, the keyboard
+// focus ring and the frame round the estimate box whose turn it is: 2
+// pixels on the 800-pixel layout, grown with it, and never thinner.
+std::int32_t MarkWidth();

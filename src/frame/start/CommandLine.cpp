@@ -43,6 +43,11 @@ constexpr QtOption QtOptions[] = {
     {"widgetcount", false},
 };
 
+// A setting that is on or off, as the help tells it.
+QString OnOff(bool on) {
+    return on ? TrQ("CommandLine", "aan") : TrQ("CommandLine", "uit");
+}
+
 // The descriptions tell the settings in force.
 struct Options {
     explicit Options(const GameSettings& inForce)
@@ -53,14 +58,17 @@ struct Options {
                 .arg(inForce.Rules.Target),
             TrQ("CommandLine", "punten")},
           Sound {{"geluid", "sound"},
-              TrQ("CommandLine", "Speelt met of zonder piepjes (nu %1).")
-                  .arg(inForce.Sound ? TrQ("CommandLine", "aan") : TrQ("CommandLine", "uit")),
+              TrQ("CommandLine", "Speelt met of zonder piepjes (nu %1).").arg(OnOff(inForce.Sound)),
               TrQ("CommandLine", "aan|uit")},
           Language {{"taal", "language"},
               TrQ("CommandLine", "De taal van het spel (nu %1).")
                   .arg(inForce.Language.empty() ? QStringLiteral("nl")
                                                 : QString::fromStdString(inForce.Language)),
-              "nl|en"} { }
+              "nl|en"},
+          Hide {{"verbergen", "hide"},
+              TrQ("CommandLine", "Verbergt de eerste schatting voor de tweede speler (nu %1).")
+                  .arg(OnOff(inForce.Rules.HideEstimates)),
+              TrQ("CommandLine", "aan|uit")} { }
 
     QCommandLineOption Help {{"h", "help"}, TrQ("CommandLine", "Toont deze hulp.")};
     QCommandLineOption Version {{"v", "version"}, TrQ("CommandLine", "Toont het versienummer.")};
@@ -69,8 +77,10 @@ struct Options {
     QCommandLineOption Target;
     QCommandLineOption Sound;
     QCommandLineOption Language;
+    QCommandLineOption Hide;
 
-    const QCommandLineOption* Shown[6] = {&Help, &Version, &Quiet, &Target, &Sound, &Language};
+    const QCommandLineOption* Shown[7]
+        = {&Help, &Version, &Quiet, &Target, &Sound, &Language, &Hide};
 };
 
 // "  -h, --help   Toont deze hulp." with the descriptions in one column.
@@ -104,9 +114,9 @@ std::string HelpText(const Options& options) {
         "  %1\n"
         "en in dat van de computer, voor alle gebruikers,\n"
         "  %2\n"
-        "met een regel per instelling: doel=100, geluid=uit of taal=en. De\n"
-        "opdrachtregel gaat voor het bestand van de gebruiker, en dat voor het\n"
-        "bestand van de computer.\n")
+        "met een regel per instelling: doel=100, geluid=uit, taal=en of\n"
+        "verbergen=aan. De opdrachtregel gaat voor het bestand van de gebruiker,\n"
+        "en dat voor het bestand van de computer.\n")
                 .arg(QString::fromStdString(files.front()), computer.join("\n  "));
     text += TrQ("CommandLine", "\nQt-opties zoals -platform en -style gaan door naar Qt.\n");
     return text.toStdString();
@@ -220,7 +230,8 @@ CommandLine ReadCommandLine(const QStringList& arguments, const GameSettings& in
     }
     // Of an option given twice the last good value counts, as a later
     // source counts over an earlier one.
-    for (const QCommandLineOption* option : {&options.Target, &options.Sound, &options.Language})
+    for (const QCommandLineOption* option :
+        {&options.Target, &options.Sound, &options.Language, &options.Hide})
         for (const QString& value : parser.values(*option))
             SetFromText(read.Given, TypedName(*option, arguments), value, "", read.Problems);
     if (parser.isSet(options.Quiet))

@@ -9,7 +9,8 @@
 
 // What the program was asked on its command line.
 struct CommandLine {
-    // The settings given: --doel, --geluid, --taal, and --stil for no sound.
+    // The settings given: --doel, --geluid, --taal, --verbergen, and --stil
+    // for no sound.
     SettingsLayer Given;
     // Values given that are not used, to be reported like a settings file's.
     std::vector<SettingsProblem> Problems;

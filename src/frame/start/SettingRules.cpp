@@ -12,7 +12,7 @@
 
 namespace {
 
-enum class Setting { Target, Sound, Language, None };
+enum class Setting { Target, Sound, Language, Hide, None };
 
 std::string Trimmed(const std::string& text) {
     const auto space = [](unsigned char c) { return std::isspace(c) != 0; };
@@ -41,6 +41,8 @@ Setting SettingNamed(const std::string& written) {
         return Setting::Sound;
     if (key == "taal" || key == "language")
         return Setting::Language;
+    if (key == "verbergen" || key == "hide")
+        return Setting::Hide;
     return Setting::None;
 }
 
@@ -57,7 +59,9 @@ std::optional<int> TargetFrom(const std::string& text) {
     return target;
 }
 
-std::optional<bool> SoundFrom(const std::string& text) {
+// A setting that is on or off, as the sound is: aan or uit, and the
+// English and yes-or-no words alike.
+std::optional<bool> SwitchFrom(const std::string& text) {
     const std::string word = Lower(Trimmed(text));
     for (const char* on : {"aan", "ja", "on", "yes", "true", "1"})
         if (word == on)
@@ -92,7 +96,7 @@ void SetFromText(SettingsLayer& layer, const std::string& key, const std::string
             problem(SettingsProblem::Kind::BadTarget);
         break;
     case Setting::Sound:
-        if (const auto sound = SoundFrom(value))
+        if (const auto sound = SwitchFrom(value))
             layer.Sound = sound;
         else
             problem(SettingsProblem::Kind::BadSound);
@@ -102,6 +106,12 @@ void SetFromText(SettingsLayer& layer, const std::string& key, const std::string
             layer.Language = language;
         else
             problem(SettingsProblem::Kind::BadLanguage);
+        break;
+    case Setting::Hide:
+        if (const auto hide = SwitchFrom(value))
+            layer.HideEstimates = hide;
+        else
+            problem(SettingsProblem::Kind::BadHide);
         break;
     case Setting::None:
         problem(SettingsProblem::Kind::UnknownKey);
@@ -117,6 +127,8 @@ std::string SettingName(const std::string& key) {
         return "geluid";
     case Setting::Language:
         return "taal";
+    case Setting::Hide:
+        return "verbergen";
     case Setting::None:
         break;
     }
@@ -133,6 +145,8 @@ GameSettings CombineSettings(const std::vector<SettingsLayer>& layers) {
             settings.Sound = *layer->Sound;
         if (layer->Language)
             settings.Language = *layer->Language;
+        if (layer->HideEstimates)
+            settings.Rules.HideEstimates = *layer->HideEstimates;
     }
     return settings;
 }
@@ -168,6 +182,10 @@ std::string DescribeProblem(
     case Kind::BadLanguage:
         line = FormatText(
             Tr("Settings", "%1=%2 wordt niet gebruikt: de taal is nl of en"), {key, value});
+        break;
+    case Kind::BadHide:
+        line = FormatText(
+            Tr("Settings", "%1=%2 wordt niet gebruikt: verbergen is aan of uit"), {key, value});
         break;
     case Kind::UnknownKey:
         line = FormatText(

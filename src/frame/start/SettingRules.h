@@ -12,7 +12,7 @@
 
 // What a run plays by, with the game's own behaviour as every default.
 struct GameSettings {
-    MatchRules Rules; // of them, only the target can be set
+    MatchRules Rules; // of them, only the target and HideEstimates can be set
     bool Sound = true;
     // "nl" or "en"; empty follows the desktop's language.
     std::string Language;
@@ -24,6 +24,7 @@ struct SettingsLayer {
     std::optional<int> Target;
     std::optional<bool> Sound;
     std::optional<std::string> Language;
+    std::optional<bool> HideEstimates;
 };
 
 // A value that is not used, or a file that is not read.
@@ -32,6 +33,7 @@ struct SettingsProblem {
         BadTarget,
         BadSound,
         BadLanguage,
+        BadHide,
         UnknownKey,
         SetTwice, // Line and EarlierLine
         MalformedLine, // Line; Value is the line
@@ -58,7 +60,7 @@ struct SettingsProblem {
 inline constexpr long long LargestSettingsFile = 64 * 1024;
 
 // Takes a value under one of the setting's names, Dutch or English (doel or
-// target, geluid or sound, taal or language), in any case, with leading
+// target, geluid or sound, taal or language, verbergen or hide), in any case, with leading
 // dashes or a "General/" group; anything else is an unknown key. A bad
 // value leaves the layer as it was and adds a problem, naming the line of a
 // file.

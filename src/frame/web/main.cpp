@@ -1,6 +1,7 @@
 // The game as a web page: the same start-up as the desktop's, with the
-// settings taken from the page's address (?doel=100&taal=en&geluid=uit)
-// and the language from the browser.
+// settings taken from the page's address
+// (?doel=100&taal=en&geluid=uit&verbergen=aan) and the language from the
+// browser.
 
 #include "frame/start/Identity.h"
 #include "frame/start/SettingRules.h"

@@ -79,6 +79,11 @@ void TControl::Peer::ShowColor(TColor color) const {
 TControl::TControl(std::unique_ptr<Peer> peer) : peer_(std::move(peer)) {
 }
 
+// The page's style sheet draws the ring with this width.
+void TControl::SetFocusRingWidth(int pixels) {
+    Page::SetPixelStyle(Page::ScreenNode, "--focus-ring", std::max(1, pixels));
+}
+
 TControl::~TControl() = default;
 
 int TControl::Left() const {

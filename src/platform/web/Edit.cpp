@@ -131,6 +131,8 @@ struct TEdit::Peer : TControl::Peer {
     }
     int MaxLength = 0;
     char16_t pendingHigh_ = 0;
+    // The text while it is kept out of sight: the element shows none.
+    std::string HiddenText;
 };
 
 TEdit::TEdit(TForm& form) : TControl(MakePeer<TEdit::Peer>(*this, form, "input", "edit")) {
@@ -138,12 +140,45 @@ TEdit::TEdit(TForm& form) : TControl(MakePeer<TEdit::Peer>(*this, form, "input",
 }
 
 std::string TEdit::Text() const {
+    if (textHidden_)
+        return static_cast<const Peer&>(GetPeer()).HiddenText;
     return Page::Value(GetPeer().Element);
 }
 
 void TEdit::SetText(const std::string& text) {
-    Page::SetValue(GetPeer().Element, text);
+    if (textHidden_)
+        static_cast<Peer&>(GetPeer()).HiddenText = text;
+    else
+        Page::SetValue(GetPeer().Element, text);
     Fire(OnChange);
+}
+
+// The element holds no text while it is hidden, so neither the eye nor a
+// screen reader finds it there.
+void TEdit::SetTextHidden(bool hidden) {
+    if (hidden == textHidden_)
+        return;
+    Peer& peer = static_cast<Peer&>(GetPeer());
+    if (hidden) {
+        peer.HiddenText = Text();
+        Page::SetValue(peer.Element, "");
+    } else {
+        Page::SetValue(peer.Element, peer.HiddenText);
+    }
+    textHidden_ = hidden;
+}
+
+// The frame is the box's border grown inward (the box keeps its size, and
+// its text moves in with the border); the page's focus ring reads its
+// width to stand inside it.
+void TEdit::SetThickFrame(TColor color, int width) {
+    frameColor_ = color;
+    frameWidth_ = std::max(0, width);
+    const Page::Node element = GetPeer().Element;
+    const bool framed = frameWidth_ > 0;
+    Page::SetStyle(element, "border",
+        framed ? std::to_string(frameWidth_) + "px solid " + CssColor(frameColor_) : "");
+    Page::SetStyle(element, "--frame", framed ? std::to_string(frameWidth_) + "px" : "");
 }
 
 void TEdit::SetMaxLength(int characters) {

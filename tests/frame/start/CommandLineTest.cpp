@@ -52,15 +52,18 @@ TEST(CommandLineOptions, HelpAndVersionAnswerOnStandardOutputAndEndTheProgram) {
         EXPECT_EQ(read.Error, "") << help;
         EXPECT_EQ(read.Output.rfind("Gebruik: tarvek2000 [opties]\n", 0), 0u) << read.Output;
         for (const std::string& line :
-            std::vector<std::string> {"  -h, --help                   Toont deze hulp.\n",
-                "  -v, --version                Toont het versienummer.\n",
-                "  --stil, --quiet              Speelt zonder piepjes, voor een stille klas.\n",
-                "  --doel, --target <punten>    Speelt tot dit aantal punten, van 50 tot 1000 "
+            std::vector<std::string> {"  -h, --help                     Toont deze hulp.\n",
+                "  -v, --version                  Toont het versienummer.\n",
+                "  --stil, --quiet                Speelt zonder piepjes, voor een stille klas.\n",
+                "  --doel, --target <punten>      Speelt tot dit aantal punten, van 50 tot 1000 "
                 "(nu "
                     + std::to_string(MatchRules {}.Target) + ").\n",
-                "  --geluid, --sound <aan|uit>  Speelt met of zonder piepjes (nu aan).\n",
-                "  --taal, --language <nl|en>   De taal van het spel (nu nl).\n",
-                "met een regel per instelling: doel=100, geluid=uit of taal=en. De\n"})
+                "  --geluid, --sound <aan|uit>    Speelt met of zonder piepjes (nu aan).\n",
+                "  --taal, --language <nl|en>     De taal van het spel (nu nl).\n",
+                "  --verbergen, --hide <aan|uit>  Verbergt de eerste schatting voor de tweede "
+                "speler "
+                "(nu uit).\n",
+                "met een regel per instelling: doel=100, geluid=uit, taal=en of\n"})
             EXPECT_NE(read.Output.find(line), std::string::npos) << line << read.Output;
         // Both settings files are named where they are.
         for (const std::string& file : SettingsFiles())
@@ -84,8 +87,10 @@ TEST(CommandLineOptions, HelpTellsTheSettingsInForce) {
     inForce.Rules.Target = 100;
     inForce.Sound = false;
     inForce.Language = "nl";
+    inForce.Rules.HideEstimates = true;
     const CommandLine read = ReadCommandLine({"tarvek2000", "--help"}, inForce);
-    for (const char* told : {"50 tot 1000 (nu 100).\n", "piepjes (nu uit).\n", "spel (nu nl).\n"})
+    for (const char* told : {"50 tot 1000 (nu 100).\n", "piepjes (nu uit).\n", "spel (nu nl).\n",
+             "tweede speler (nu aan).\n"})
         EXPECT_NE(read.Output.find(told), std::string::npos) << told << read.Output;
 }
 

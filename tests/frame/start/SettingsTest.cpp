@@ -94,6 +94,7 @@ TEST_F(SettingsSources, TheCommandLineWinsOverTheUsersFileOverTheComputersAndBad
         bool Sound;
         std::string Language;
         std::string Message; // with USER and SYSTEM for the files' paths
+        bool HideEstimates = false;
     } rows[] = {
         {"nothing set", {}, Absent, Absent, Default, true, "", ""},
         {"system file good", {}, Absent, {{"doel=100", "geluid=uit", "taal=en"}}, 100, false, "en",
@@ -141,6 +142,21 @@ TEST_F(SettingsSources, TheCommandLineWinsOverTheUsersFileOverTheComputersAndBad
             "tarvek2000: opdrachtregel: --taal=de wordt niet gebruikt: de taal is nl of en.\n"},
         {"the lowest and highest targets", {"--doel", "50"}, {{"doel=1000"}}, Absent, 50, true, "",
             ""},
+        {"system file hides the estimates", {}, Absent, {{"verbergen=aan"}}, Default, true, "", "",
+            true},
+        {"user file shows them over the system's", {}, {{"[General]", "hide=off"}},
+            {{"verbergen=ja"}}, Default, true, "", "", false},
+        {"command line hides them over the user's file", {"--hide", "on"}, {{"verbergen=uit"}},
+            Absent, Default, true, "", "", true},
+        {"command line Dutch name", {"--verbergen=aan"}, Absent, Absent, Default, true, "", "",
+            true},
+        {"user file bad value: the system's counts", {}, {{"verbergen=soms"}}, {{"verbergen=aan"}},
+            Default, true, "",
+            "tarvek2000: USER:1: verbergen=soms wordt niet gebruikt: verbergen is aan of uit.\n",
+            true},
+        {"command line bad value", {"--hide", "maybe"}, Absent, Absent, Default, true, "",
+            "tarvek2000: opdrachtregel: --hide=maybe wordt niet gebruikt: verbergen is aan of "
+            "uit.\n"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.Row);
@@ -150,11 +166,12 @@ TEST_F(SettingsSources, TheCommandLineWinsOverTheUsersFileOverTheComputersAndBad
         EXPECT_EQ(settings.Rules.Target, row.Target);
         EXPECT_EQ(settings.Sound, row.Sound);
         EXPECT_EQ(settings.Language, row.Language);
+        EXPECT_EQ(settings.Rules.HideEstimates, row.HideEstimates);
         QString expected = QString::fromStdString(row.Message);
         expected.replace("USER", QString::fromStdString(UserFile()));
         expected.replace("SYSTEM", QString::fromStdString(SystemFile()));
         EXPECT_EQ(messages, expected.toStdString());
-        // Only the target of the rules can be set.
+        // Of the rules only the target and the hiding can be set.
         EXPECT_EQ(settings.Rules.ExactPoints, MatchRules {}.ExactPoints);
     }
 }
