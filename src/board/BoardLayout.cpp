@@ -15,20 +15,27 @@
 
 namespace {
 
-// The design's width and the lowest edge of its controls (Start/volgende).
+// The design's screen and the lowest edge of its controls (Start/volgende).
 constexpr int DesignWidth = 800;
+constexpr int DesignHeight = 600;
 constexpr int DesignBottom = 521;
+// The room of a task bar, as a window that covers the screen leaves it.
+constexpr int TaskBarAllowance = 25;
 // The room the window's title bar takes of the work area, which the window
 // manager tells only once the board is shown; the board's rows end this much
 // and a small margin above the bottom of the work area.
 constexpr int TitleBarAllowance = 24;
 constexpr int BottomMargin = 12;
 // In design pixels: a result column's distance from its edge of the screen,
-// its score's from the column's captions, and the room between the longest
-// caption and the widest value.
+// its width (captions, values and rule) and its score's indent. The drawing
+// area is worked out from these and from the controls' places, never from
+// the widths of texts, so that it lies on the same pixels on every
+// platform, whose fonts measure a little differently.
 constexpr int ResultColumnMargin = 40;
+constexpr int ResultColumnWidth = 112;
 constexpr int ScoreIndent = 24;
-constexpr int CaptionToValueGap = 14;
+// The room a player's name may take right of its start (twenty letters).
+constexpr int NameRoom = 180;
 // The room left between the drawing area and the columns around it.
 constexpr int DrawingAreaGap = 8;
 
@@ -67,25 +74,21 @@ std::vector<TControl*> TForm1::ColumnOf(std::uint8_t player) const {
     return {Label2, Label6, Label7, Label8, Edit2, TrackBar2, Ok2Button, Button1};
 }
 
-// A player's score and result lines, with their captions and rule.
-std::vector<TControl*> TForm1::ResultColumnOf(std::uint8_t player) const {
-    if (player == 1)
-        return {ScoreLabel1, Label12, Label13, Label14, Label11, GemetenLabel1, GeschatLabel1,
-            Verschillabel1};
-    return {ScoreLabel2, Label15, Label16, Label17, Label10, GemetenLabel2, GeschatLabel2,
-        Verschillabel2};
-}
-
 void TForm1::SpreadLayout() {
-    spread_ = true;
     const int width = Screen->WorkAreaWidth();
+    spreadWidth_ = width;
     for (TControl* control : ColumnOf(2))
         control->SetLeft(control->Left() + width - Scale(DesignWidth));
     MirrorResultColumns(width);
 
     // The rows from the names down go to the bottom; the figure, whose
-    // size follows the board's height, gets the room above them.
-    const int bottom = Screen->WorkAreaHeight() - TitleBarAllowance - Scale(BottomMargin);
+    // size follows the board's height, gets the room above them. The
+    // bottom is the screen's height the layout was scaled for, less the
+    // room of a task bar, or the work area's, if that is lower: so the
+    // desktop and the web page, whose work areas differ, draw alike.
+    const int screenBottom
+        = std::min(Scale(DesignHeight) - TaskBarAllowance, Screen->WorkAreaHeight());
+    const int bottom = screenBottom - TitleBarAllowance - Scale(BottomMargin);
     const int down = std::max(0, bottom - Scale(DesignBottom));
     std::vector<TControl*> lowerRows {Volgendebutton, waarschuwinglabel};
     for (std::uint8_t player : {1, 2})
@@ -103,19 +106,14 @@ void TForm1::SpreadLayout() {
 }
 
 // Each result column stands at the same distance from its edge of the
-// screen, the captions on the left and the values against their right edge,
-// which lines the numbers up by their last digit. A rule starts at the
-// column's outer edge and runs inwards under the whole column; one shorter
-// than the column ends at its inner edge, under the values or captions.
+// screen, the captions on the left and the values against its right edge,
+// which lines the numbers up by their last digit; the rule spans it.
 void TForm1::MirrorResultColumns(int clientWidth) {
     const std::array<std::array<TLabel*, 3>, 2> captions {
         {{Label12, Label13, Label14}, {Label15, Label16, Label17}}};
     const std::array<TLabel*, 2> rules {Label11, Label10};
-    int captionWidth = 0;
-    for (const TLabel* caption : captions[0])
-        captionWidth = std::max(captionWidth, caption->TextWidth(caption->Caption()));
     const int valueWidth = GemetenLabel1->TextWidth(ResultLine(Match.Rules.LargestEstimate));
-    const int columnWidth = captionWidth + Scale(CaptionToValueGap) + valueWidth;
+    const int columnWidth = Scale(ResultColumnWidth);
     const int margin = Scale(ResultColumnMargin);
     const std::array<int, 2> lefts {margin, clientWidth - margin - columnWidth};
 
@@ -128,26 +126,25 @@ void TForm1::MirrorResultColumns(int clientWidth) {
             value->AlignRight(valueWidth);
             value->SetLeft(left + columnWidth - valueWidth);
         }
-        TLabel& rule = *rules[index];
-        const int ruleWidth = rule.TextWidth(rule.Caption());
-        const int inset = std::max(0, columnWidth - ruleWidth);
-        rule.SetLeft(side.Number == 1 ? left + inset : left + columnWidth - inset - ruleWidth);
+        rules[index]->AlignRight(columnWidth);
+        rules[index]->SetLeft(left);
         side.Score->SetLeft(left + Scale(ScoreIndent));
     }
 }
 
 std::array<TRect, 2> TForm1::DrawingArea() const {
-    if (!spread_) {
+    if (spreadWidth_ == 0) {
         const int left = layoutLeft_;
         return {{{left + Scale(150), 0, left + Scale(640), Scale(400)},
             {left + Scale(230), Scale(400), left + Scale(518), Scale(463)}}};
     }
-    // Between the columns as they stand now: the names are the players'.
     const int gap = Scale(DrawingAreaGap);
+    const int column = Scale(ResultColumnMargin) + Scale(ResultColumnWidth) + gap;
     const int namesTop = std::min(Label1->Top(), Label2->Top());
-    const TRect upper {
-        RightmostEdge(ResultColumnOf(1)) + gap, 0, LeftmostEdge(ResultColumnOf(2)) - gap, namesTop};
-    const TRect lower {RightmostEdge({Label1, Edit1, UpDown1, OK1Button}) + gap, namesTop,
+    const TRect upper {column, 0, spreadWidth_ - column, namesTop};
+    const int leftInputs
+        = std::max(RightmostEdge({Edit1, UpDown1, OK1Button}), Label1->Left() + Scale(NameRoom));
+    const TRect lower {leftInputs + gap, namesTop,
         LeftmostEdge({Label2, Edit2, UpDown2, Ok2Button}) - gap,
         std::min(TrackBar1->Top(), TrackBar2->Top())};
     return {upper, lower};

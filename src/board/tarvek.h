@@ -126,11 +126,10 @@ private:
     void SpreadLayout();
     void MirrorResultColumns(int clientWidth);
     std::vector<TControl*> ColumnOf(std::uint8_t player) const;
-    std::vector<TControl*> ResultColumnOf(std::uint8_t player) const;
 
     std::array<PlayerSide, 2> sides_ {};
     int layoutLeft_ = 0;
-    bool spread_ = false;
+    int spreadWidth_ = 0; // the width spread over; 0 while the layout is as designed
 };
 
 extern TForm1* Form1;

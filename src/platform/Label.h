@@ -21,7 +21,7 @@ public:
 
     // Gives the label a fixed width and sets its text against the right
     // edge, so that the numbers of a column line up by their last
-    // character; its height still follows its font.
+    // character; its height still follows its font. A longer text is cut.
     void AlignRight(int width);
     // The width of a text in the label's font, also while its window still
     // holds the fonts.

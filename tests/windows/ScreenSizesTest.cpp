@@ -91,7 +91,8 @@ QRect InkOf(const QLabel& label) {
     const int start = label.alignment() & Qt::AlignRight
         ? box.right() + 1 - metrics.horizontalAdvance(label.text())
         : box.left();
-    return ink.translated(start, baseline);
+    // A label paints nothing outside its box.
+    return ink.translated(start, baseline).intersected(box);
 }
 
 // Whether an image has drawn on any pixel of a rectangle of its window.

@@ -32,6 +32,8 @@ void TLabel::SetPlaceholderName(const std::string& name) {
 void TLabel::AlignRight(int width) {
     fixedWidth_ = width;
     Page::SetStyle(GetPeer().Element, "text-align", "right");
+    // A longer text is cut at the label's edges, as the desktop's is.
+    Page::SetStyle(GetPeer().Element, "overflow", "hidden");
     AutoSize();
 }
 
