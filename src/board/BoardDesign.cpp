@@ -236,9 +236,11 @@ void TForm1::FormCreate() {
     ApplyScaleTable(table, Scale);
     for (TTrackBar* slider : {TrackBar1, TrackBar2})
         slider->SetTickWidth(DesignLineThickness());
-    if (LayoutBeyondDesigned())
+    if (LayoutBeyondDesigned()) {
         GrowInputsWithLayout();
-
+        SpreadLayout();
+        return;
+    }
     std::vector<TControl*> controls {Label9};
     for (const ScaleRow& row : table)
         if (row.Control != this)
@@ -266,15 +268,4 @@ void TForm1::GrowInputsWithLayout() {
     for (const auto& [slider, labels] : marks)
         for (TLabel* label : labels)
             label->SetTop(std::max(label->Top(), slider->Top() + slider->Height()));
-}
-
-// The layout is scaled by the screen's height on a screen wider than 4:3;
-// the board still covers the whole width of the work area, with its layout
-// in the middle, where the figure's vertex is.
-void TForm1::CentreLayout(const std::vector<TControl*>& controls) {
-    layoutLeft_ = std::max(0, Screen->WorkAreaWidth() / 2 - Scale(400));
-    if (layoutLeft_ == 0)
-        return;
-    for (TControl* control : controls)
-        control->SetLeft(control->Left() + layoutLeft_);
 }

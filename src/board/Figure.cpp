@@ -173,11 +173,10 @@ void EraseBoard() {
     canvas.Pen.Color = clBtnFace;
     DrawFan(canvas);
     DrawLegs(canvas);
-    // The protractor reaches beyond the figure; these two areas hold all of
-    // it, from the top edge down past the players' names.
+    // The protractor reaches beyond the figure; the drawing area holds all
+    // of it, from the top edge down past the players' names.
     canvas.Brush.Color = clSilver;
-    const int left = Form1->LayoutLeft();
-    canvas.FillRect({left + Scale(150), 0, left + Scale(640), Scale(400)});
-    canvas.FillRect({left + Scale(230), Scale(400), left + Scale(518), Scale(463)});
+    for (const TRect& area : Form1->DrawingArea())
+        canvas.FillRect(area);
     Form1->Label2->Show();
 }

@@ -97,9 +97,11 @@ public:
     // is one.
     void NameControlsForPlayers(const std::string& leftName, const std::string& rightName);
 
-    // Where the scaled 800-pixel layout starts in the board's client area:
-    // on a screen wider than the layout it stands in the middle.
-    int LayoutLeft() const { return layoutLeft_; }
+    // Where the figure and the protractor are drawn: the two areas of the
+    // board's client area that the players' columns leave free, the upper
+    // from the top edge down to the names, the lower between the names and
+    // the inputs down to the sliders. Erasing a round fills them.
+    std::array<TRect, 2> DrawingArea() const;
 
     // Player 1's or player 2's column.
     const PlayerSide& Side(std::uint8_t player) const { return sides_[player == 1 ? 0 : 1]; }
@@ -121,9 +123,13 @@ private:
 
     void GrowInputsWithLayout();
     void CentreLayout(const std::vector<TControl*>& controls);
+    void SpreadLayout();
+    void MirrorResultColumns(int clientWidth);
+    std::vector<TControl*> ColumnOf(std::uint8_t player) const;
 
     std::array<PlayerSide, 2> sides_ {};
     int layoutLeft_ = 0;
+    int spreadWidth_ = 0; // the width spread over; 0 while the layout is as designed
 };
 
 extern TForm1* Form1;

@@ -75,19 +75,6 @@ void RegisterStandInFonts() {
 } // namespace
 
 namespace {
-// Qt draws text larger than 64 device pixels as outlines instead of from its
-// glyph cache, and outlines drop the emboldening that bold Tahoma relies on:
-// the title and the scores lost their bold on large screens. The cache
-// takes glyphs up to this size instead; the largest text of the game, the
-// scores on a 4K screen, stays well under it. Read by Qt when it first draws
-// text, so it is set before any window is shown; a value the user set wins.
-void KeepLargeTextInTheGlyphCache() {
-    if (!qEnvironmentVariableIsSet("QT_MAX_CACHED_GLYPH_SIZE"))
-        qputenv("QT_MAX_CACHED_GLYPH_SIZE", "400");
-}
-} // namespace
-
-namespace {
 // An open message box comes before every window.
 QWidget* WindowToUse(const TApplication& application) {
     if (QWidget* box = QApplication::activeModalWidget())
@@ -152,7 +139,6 @@ void FollowWindowManager(
 void TApplication::Initialize() {
     QApplication::setQuitOnLastWindowClosed(false);
     RegisterStandInFonts();
-    KeepLargeTextInTheGlyphCache();
     static InputGate gate;
     qApp->installEventFilter(&gate);
     QObject::connect(qApp, &QGuiApplication::focusWindowChanged, qApp,

@@ -41,6 +41,16 @@ void TLabel::SetPlaceholderName(const std::string& name) {
     SetAccessibleName(name);
 }
 
+void TLabel::AlignRight(int width) {
+    fixedWidth_ = width;
+    PeerOf(*this).setAlignment(Qt::AlignRight | Qt::AlignTop);
+    AutoSize();
+}
+
+int TLabel::TextWidth(const std::string& text) const {
+    return QFontMetrics(ToQFont(Font())).horizontalAdvance(QString::fromStdString(text));
+}
+
 void TLabel::FontChanged() {
     QLabel& label = PeerOf(*this);
     QPalette palette = label.palette();
@@ -66,5 +76,6 @@ void TLabel::AutoSize() {
     // An empty caption measures as one space, so the label keeps a size.
     const QString measured = caption_.empty() ? QStringLiteral(" ") : label.text();
     const QFontMetrics metrics(label.font());
-    label.resize(metrics.horizontalAdvance(measured), metrics.height());
+    label.resize(
+        fixedWidth_ > 0 ? fixedWidth_ : metrics.horizontalAdvance(measured), metrics.height());
 }

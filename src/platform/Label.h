@@ -19,6 +19,14 @@ public:
     // until the caption is first set.
     void SetPlaceholderName(const std::string& name);
 
+    // Gives the label a fixed width and sets its text against the right
+    // edge, so that the numbers of a column line up by their last
+    // character; its height still follows its font. A longer text is cut.
+    void AlignRight(int width);
+    // The width of a text in the label's font, also while its window still
+    // holds the fonts.
+    int TextWidth(const std::string& text) const;
+
     bool TakesInput() const override { return false; }
 
 protected:
@@ -29,4 +37,5 @@ private:
     void AutoSize();
     std::string caption_;
     bool placeholder_ = false;
+    int fixedWidth_ = 0; // 0: as wide as its text
 };

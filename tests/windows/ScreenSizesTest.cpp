@@ -1,10 +1,13 @@
 #include "SideWindowsFixture.h"
 #include "board/tarvek.h"
+#include "frame/layout/Scaling.h"
 #include "match/MatchState.h"
 #include "platform/Application.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/Screen.h"
+#include "platform/qt/QtGraphics.h"
+#include "platform/qt/Widgets.h"
 #include "runtime/Random.h"
 #include "support/Language.h"
 #include "support/RulesForTests.h"
@@ -27,6 +30,9 @@
 #include <QStyleOptionFrame>
 #include <QStyleOptionSlider>
 #include <algorithm>
+#include <array>
+#include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <iostream>
 #include <limits>
@@ -87,7 +93,11 @@ QRect InkOf(const QLabel& label) {
     const QRect ink = metrics.tightBoundingRect(label.text());
     const QRect box = label.geometry();
     const int baseline = box.top() + (box.height() - metrics.height()) / 2 + metrics.ascent();
-    return ink.translated(box.left(), baseline);
+    const int start = label.alignment() & Qt::AlignRight
+        ? box.right() + 1 - metrics.horizontalAdvance(label.text())
+        : box.left();
+    // A label paints nothing outside its box.
+    return ink.translated(start, baseline).intersected(box);
 }
 
 // Whether an image has drawn on any pixel of a rectangle of its window.
@@ -296,6 +306,174 @@ TEST_F(ScreenSizes, EveryWindowFitsAndNothingRunsIntoAnything) {
             ExpectFits(screen, "winner", *Form5);
             Application->DestroyForms();
         }
+}
+
+// The wide screens a classroom has, and the widest 4:3 one the board's
+// design was drawn for, which the others are measured against.
+const ClassroomScreen BoardScreens[] = {
+    {"1024 x 768", 1024, 768, 1},
+    {"1280 x 720", 1280, 720, 1},
+    {"1280 x 800", 1280, 800, 1},
+    {"1366 x 768", 1366, 768, 1},
+    {"1440 x 900", 1440, 900, 1},
+    {"1600 x 900", 1600, 900, 1},
+    {"1920 x 1080", 1920, 1080, 1},
+    {"2560 x 1440", 2560, 1440, 1},
+    {"3840 x 2160 at 200 %", 1920, 1080, 2},
+};
+
+// How the board after a scored round uses its screen.
+struct BoardMeasures {
+    int SmallestText = 0; // pixels, of any text shown
+    double LeftBand = 0, RightBand = 0, BottomBand = 0; // empty, as parts of the client area
+    std::vector<std::string> Faults;
+};
+
+QRect Rect(const TRect& r) {
+    return QRect(QPoint(r.Left, r.Top), QPoint(r.Right - 1, r.Bottom - 1));
+}
+
+int TextPixels(const QWidget& control) {
+    const QFont font = control.font();
+    return font.pixelSize() > 0 ? font.pixelSize() : QFontMetrics(font).height();
+}
+
+bool ShowsText(const QWidget& control) {
+    return qobject_cast<const QLabel*>(&control) || qobject_cast<const QAbstractButton*>(&control)
+        || qobject_cast<const QLineEdit*>(&control);
+}
+
+// The result columns: each value's digits end at one edge, and the right
+// column is the left one mirrored: as far from the right edge of the board
+// as the left one from the left edge, captions and values as far apart.
+void CheckResultColumns(const QRect& client, std::vector<std::string>& faults) {
+    const std::array<std::array<TLabel*, 3>, 2> captions {
+        {{Form1->Label12, Form1->Label13, Form1->Label14},
+            {Form1->Label15, Form1->Label16, Form1->Label17}}};
+    std::array<int, 2> captionLeft {}, valueRight {};
+    for (std::uint8_t player : {1, 2}) {
+        const PlayerSide& side = Form1->Side(player);
+        const std::array<TLabel*, 3> values {side.Measured, side.Estimated, side.Difference};
+        std::vector<int> rights;
+        for (std::size_t line = 0; line < 3; ++line) {
+            const QRect value = InkOf(WidgetOf<QLabel>(*values[line]));
+            const QRect caption = InkOf(WidgetOf<QLabel>(*captions[player - 1][line]));
+            rights.push_back(value.right());
+            if (value.left() - caption.right() < Scale(10))
+                faults.push_back("player " + std::to_string(player) + "'s value " + Text(value)
+                    + " stands close to its caption " + Text(caption));
+        }
+        if (*std::max_element(rights.begin(), rights.end())
+                - *std::min_element(rights.begin(), rights.end())
+            > 1)
+            faults.push_back(
+                "player " + std::to_string(player) + "'s values do not end at one edge");
+        captionLeft[player - 1] = captions[player - 1][0]->Left();
+        valueRight[player - 1] = values[0]->Left() + values[0]->Width();
+    }
+    // The columns are placed for the work area before the window manager
+    // tells the frame, whose borders may take a few pixels from the right.
+    const int leftMargin = captionLeft[0] - client.left();
+    const int rightMargin = client.left() + client.width() - valueRight[1];
+    const int borders = Form1->Width() - client.width();
+    if (std::abs(leftMargin - rightMargin) > std::max(1, borders)
+        || std::abs((valueRight[0] - captionLeft[0]) - (valueRight[1] - captionLeft[1])) > 1)
+        faults.push_back("the result columns do not mirror each other: margins "
+            + std::to_string(leftMargin) + " and " + std::to_string(rightMargin));
+}
+
+// Nothing drawn on the board (the figure, the protractor and its numbers)
+// lies under a control, and no control reaches into the drawing area.
+void CheckDrawingArea(std::vector<std::string>& faults) {
+    const QImage& canvas = CanvasImageOf(*Form1);
+    const double ratio = canvas.devicePixelRatio();
+    const std::vector<QWidget*> controls = ShownControls(*Form1);
+    for (QWidget* control : controls) {
+        const QRect shown = ShownPart(*control);
+        for (const TRect& area : Form1->DrawingArea())
+            if (Rect(area).intersects(shown))
+                faults.push_back(NameOf(control) + " at " + Text(shown)
+                    + " reaches into the drawing area " + Text(Rect(area)));
+    }
+    for (int y = 0; y < canvas.height(); ++y)
+        for (int x = 0; x < canvas.width(); ++x) {
+            const QRgb pixel = canvas.pixel(x, y);
+            if (pixel != ToQColor(clRed).rgb() && pixel != ToQColor(clNavy).rgb())
+                continue;
+            const QPoint point(int(x / ratio), int(y / ratio));
+            for (QWidget* control : controls)
+                if (control->geometry().contains(point)) {
+                    faults.push_back("the figure runs under " + NameOf(control) + " at "
+                        + Text(control->geometry()));
+                    return;
+                }
+        }
+}
+
+BoardMeasures MeasureBoard() {
+    BoardMeasures measures;
+    const QRect client = WidgetOf(*Form1).rect();
+    QRect used;
+    int smallest = INT_MAX;
+    for (const QWidget* control : ShownControls(*Form1)) {
+        used |= ShownPart(*control);
+        if (ShowsText(*control))
+            smallest = std::min(smallest, TextPixels(*control));
+    }
+    for (const TRect& area : Form1->DrawingArea())
+        used |= Rect(area);
+    measures.SmallestText = smallest;
+    measures.LeftBand = double(used.left() - client.left()) / client.width();
+    measures.RightBand = double(client.right() - used.right()) / client.width();
+    measures.BottomBand = double(client.bottom() - used.bottom()) / client.height();
+    CheckResultColumns(client, measures.Faults);
+    CheckDrawingArea(measures.Faults);
+    return measures;
+}
+
+// A scored round on every wide screen, in Dutch and in English: the
+// players' columns stand at the edges and the drawing area between them, no
+// empty band wider than 5 % stays beside the board's content, no text is
+// smaller for the screen's height than at 1024 x 768, and the result columns
+// line up and mirror each other. The figures are printed for the record.
+TEST_F(ScreenSizes, TheBoardSpreadsOverAWideScreen) {
+    const double ratio = QGuiApplication::primaryScreen()->devicePixelRatio();
+    for (const char* language : {"nl", "en"}) {
+        SpokenLanguage spoken(language);
+        double designedText = 0; // smallest text per screen height at 1024 x 768
+        for (const ClassroomScreen& screen : BoardScreens) {
+            const bool designed = screen.Width == WidestDesignedScreen;
+            if (screen.PixelRatio != ratio && !designed)
+                continue;
+            SCOPED_TRACE(screen.Name);
+            SCOPED_TRACE(language);
+            StartRunning(screen.Width, screen.Height);
+            TypeName("Alexander-Christiaan");
+            TypeName("Maximiliaan-Jonathan");
+            Click(Form2->StartButton);
+            Settle();
+            DrawAWideAngleNext();
+            PlayRoundWonBy(2);
+            ExpectFits(screen, "board after a round", *Form1);
+            const BoardMeasures m = MeasureBoard();
+            const double text = double(m.SmallestText) / screen.Height;
+            std::printf("board %-22s %s: smallest text %2d px = %.2f %% of the height; empty "
+                        "bands left %.1f %%, right %.1f %%, bottom %.1f %%\n",
+                screen.Name, language, m.SmallestText, 100 * text, 100 * m.LeftBand,
+                100 * m.RightBand, 100 * m.BottomBand);
+            if (designed) {
+                designedText = text;
+                Application->DestroyForms();
+                continue;
+            }
+            EXPECT_GE(text, designedText);
+            for (double band : {m.LeftBand, m.RightBand, m.BottomBand})
+                EXPECT_LE(band, 0.05);
+            for (const std::string& fault : m.Faults)
+                ADD_FAILURE() << screen.Name << ", " << language << ": " << fault;
+            Application->DestroyForms();
+        }
+    }
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "platform/qt/QtGraphics.h"
 
+#include <QGuiApplication>
 #include <algorithm>
 #include <cstdlib>
 
@@ -23,8 +24,16 @@ QFont ToQFont(const TFont& design) {
     // really grows and bold text looks bold.
     const bool bitmapCannotServe
         = design.Name == "MS Sans Serif" && (std::abs(design.Height) != 11 || design.Bold);
+    const int pixels = std::max(1, std::abs(design.Height));
     QFont font(QString::fromStdString(bitmapCannotServe ? "Tahoma" : design.Name));
-    font.setPixelSize(std::max(1, std::abs(design.Height)));
+    // Qt draws a glyph taller than 64 device pixels from its outline, which
+    // leaves out the emboldening of a face without a bold of its own: such
+    // bold Tahoma (the scores on a large screen) takes DejaVu Sans, a sans
+    // serif of the same kind whose bold is a face of its own.
+    const qreal ratio = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
+    if (design.Bold && font.family() == "Tahoma" && pixels * ratio > 64)
+        font.setFamily("DejaVu Sans");
+    font.setPixelSize(pixels);
     font.setBold(design.Bold);
     return font;
 }

@@ -39,6 +39,18 @@ void TLabel::SetPlaceholderName(const std::string& name) {
     SetAccessibleName(name);
 }
 
+void TLabel::AlignRight(int width) {
+    fixedWidth_ = width;
+    Page::SetStyle(GetPeer().Element, "text-align", "right");
+    // A longer text is cut at the label's edges, as the desktop's is.
+    Page::SetStyle(GetPeer().Element, "overflow", "hidden");
+    AutoSize();
+}
+
+int TLabel::TextWidth(const std::string& text) const {
+    return static_cast<int>(std::lround(MetricsOf(Font(), text).Width));
+}
+
 void TLabel::FontChanged() {
     TControl::FontChanged();
     AutoSize();
@@ -53,7 +65,7 @@ void TLabel::AutoSize() {
         return;
     const Page::TextMetrics metrics = MetricsOf(Font(), caption_.empty() ? " " : caption_);
     TControl::Peer& peer = GetPeer();
-    peer.W = static_cast<int>(std::lround(metrics.Width));
+    peer.W = fixedWidth_ > 0 ? fixedWidth_ : static_cast<int>(std::lround(metrics.Width));
     peer.H = LineHeight(metrics);
     peer.Place();
     Page::SetPixelStyle(peer.Element, "line-height", peer.H);
