@@ -1,5 +1,6 @@
 #include "platform/qt/QtGraphics.h"
 
+#include <QWidget>
 #include <algorithm>
 #include <cstdlib>
 
@@ -27,4 +28,11 @@ QFont ToQFont(const TFont& design) {
     font.setPixelSize(std::max(1, std::abs(design.Height)));
     font.setBold(design.Bold);
     return font;
+}
+
+void SetPaletteOf(QWidget& widget, const QPalette& palette) {
+    const QPalette& current = widget.palette();
+    if (palette == current && palette.resolveMask() == current.resolveMask())
+        return;
+    widget.setPalette(palette);
 }
