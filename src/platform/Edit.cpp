@@ -138,7 +138,7 @@ void TEdit::FontChanged() {
     palette.setColor(QPalette::Text, ToQColor(Font().Color));
     // A locked box still shows its number, greyed like any disabled text.
     palette.setColor(QPalette::Disabled, QPalette::Text, ToQColor(clGrayText));
-    edit.setPalette(palette);
+    SetPaletteOf(edit, palette);
     TControl::FontChanged();
     SetHeight(Height());
 }

@@ -467,7 +467,7 @@ void TForm::ColorChanged() {
     Peer& peer = PeerOf(*this);
     QPalette palette = peer.palette();
     palette.setColor(QPalette::Window, ToQColor(Color()));
-    peer.setPalette(palette);
+    SetPaletteOf(peer, palette);
     for (TControl* control : controls_)
         control->InheritColor(Color());
     peer.update();

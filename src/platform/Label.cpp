@@ -55,7 +55,7 @@ void TLabel::FontChanged() {
     QLabel& label = PeerOf(*this);
     QPalette palette = label.palette();
     palette.setColor(QPalette::WindowText, ToQColor(Font().Color));
-    label.setPalette(palette);
+    SetPaletteOf(label, palette);
     TControl::FontChanged();
     AutoSize();
 }
@@ -63,6 +63,8 @@ void TLabel::FontChanged() {
 void TLabel::ColorChanged() {
     QLabel& label = PeerOf(*this);
     QPalette palette = label.palette();
+    // Not SetPaletteOf: the window sets this role too, and a label's own
+    // colour must stay its own even while it matches the window's.
     palette.setColor(QPalette::Window, ToQColor(Color()));
     label.setPalette(palette);
 }

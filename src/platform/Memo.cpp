@@ -74,7 +74,7 @@ void TMemo::FontChanged() {
     QPlainTextEdit& memo = PeerOf(*this);
     QPalette palette = memo.palette();
     palette.setColor(QPalette::Text, ToQColor(Font().Color));
-    memo.setPalette(palette);
+    SetPaletteOf(memo, palette);
     TControl::FontChanged();
 }
 
@@ -82,5 +82,5 @@ void TMemo::ColorChanged() {
     QPlainTextEdit& memo = PeerOf(*this);
     QPalette palette = memo.palette();
     palette.setColor(QPalette::Base, ToQColor(Color()));
-    memo.setPalette(palette);
+    SetPaletteOf(memo, palette);
 }

@@ -1,6 +1,7 @@
 #include "platform/qt/QtGraphics.h"
 
 #include <QGuiApplication>
+#include <QWidget>
 #include <algorithm>
 #include <cstdlib>
 
@@ -36,4 +37,11 @@ QFont ToQFont(const TFont& design) {
     font.setPixelSize(pixels);
     font.setBold(design.Bold);
     return font;
+}
+
+void SetPaletteOf(QWidget& widget, const QPalette& palette) {
+    const QPalette& current = widget.palette();
+    if (palette == current && palette.resolveMask() == current.resolveMask())
+        return;
+    widget.setPalette(palette);
 }
