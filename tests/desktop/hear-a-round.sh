@@ -136,8 +136,10 @@ tail -n 1 <<<"$heard_lines" | grep -Eq "$detail" || fail "Alt+H said: $(tail -n 
 ! grep -q "^notification outside a status bar" "$heard" || fail "a sentence is not in a status bar"
 
 grep -qxF "window: frame: Tarvek schatten, speelbord" "$heard" || fail "the board was not activated as a frame"
-# What the round showed reads as showing, through the screen reader's cache.
-for label in "Gemeten:" "Geschat:" "Verschil:" "  45°" "  90°" "Speler links" "Speler rechts"; do
+# What the round showed reads as showing, through the screen reader's cache;
+# each result caption says whose result it is, for a review by rows.
+for label in "Gemeten hoek bij Speler links" "Geschatte hoek van Speler rechts" \
+    "Verschil bij Speler links" "  45°" "  90°" "Speler links" "Speler rechts"; do
     grep -qxF "label: $label: showing=1 visible=1" <<<"$after_round" \
         || fail "label \"$label\" does not read as showing"
 done
