@@ -1,8 +1,8 @@
 #include "platform/TrackBar.h"
 
 #include "platform/Dispatch.h"
-#include "platform/Graphics.h"
 #include "platform/Form.h"
+#include "platform/Graphics.h"
 #include "platform/qt/FocusRing.h"
 #include "platform/qt/Widgets.h"
 
