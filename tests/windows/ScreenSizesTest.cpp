@@ -308,9 +308,10 @@ TEST_F(ScreenSizes, EveryWindowFitsAndNothingRunsIntoAnything) {
         }
 }
 
-// The wide screens a classroom has, and the widest 4:3 one the board's
-// design was drawn for, which the others are measured against.
-const ClassroomScreen BoardScreens[] = {
+// The screens classrooms have, wider than 4:3 but for the first, which is
+// the reference: the widest 4:3 screen the designs were drawn for. No text
+// may be smaller, against the screen's height, than on it.
+const ClassroomScreen WideClassroomScreens[] = {
     {"1024 x 768", 1024, 768, 1},
     {"1280 x 720", 1280, 720, 1},
     {"1280 x 800", 1280, 800, 1},
@@ -441,7 +442,7 @@ TEST_F(ScreenSizes, TheBoardSpreadsOverAWideScreen) {
     for (const char* language : {"nl", "en"}) {
         SpokenLanguage spoken(language);
         double designedText = 0; // smallest text per screen height at 1024 x 768
-        for (const ClassroomScreen& screen : BoardScreens) {
+        for (const ClassroomScreen& screen : WideClassroomScreens) {
             const bool designed = screen.Width == WidestDesignedScreen;
             if (screen.PixelRatio != ratio && !designed)
                 continue;
@@ -521,21 +522,6 @@ TEST_F(ScreenSizes, TheControlsAFingerWorksGrowWithTheLayout) {
 } // namespace
 
 namespace {
-
-// The screens classrooms have, wider than 4:3 but for the first, which is
-// the reference: no text may be smaller, against the screen's height, than
-// on it.
-const ClassroomScreen WideClassroomScreens[] = {
-    {"1024 x 768", 1024, 768, 1},
-    {"1280 x 720", 1280, 720, 1},
-    {"1280 x 800", 1280, 800, 1},
-    {"1366 x 768", 1366, 768, 1},
-    {"1440 x 900", 1440, 900, 1},
-    {"1600 x 900", 1600, 900, 1},
-    {"1920 x 1080", 1920, 1080, 1},
-    {"2560 x 1440", 2560, 1440, 1},
-    {"3840 x 2160 at 200 %", 1920, 1080, 2},
-};
 
 bool WiderThan4To3(const ClassroomScreen& screen) {
     return screen.Width * 3 > screen.Height * 4;
